@@ -1,0 +1,38 @@
+#include "play/engine.h"
+
+#include "common/text.h"
+
+namespace orv {
+
+Engine::Engine(Host& h, Folders f)
+    : host(h), folders(std::move(f)), catalogue(folders.program, folders.data), table(params) {}
+
+ProfileFile Engine::Settings() const { return ProfileFile(SettingsPath(folders.data, session)); }
+
+int Engine::CurrentGame() const { return static_cast<int>(ParseIntOr(session.Get(sr::GameNumber), -1)); }
+
+bool Engine::LoadCurrentGame() {
+  params.Clear();
+  return catalogue.LoadGameParameters(host, session, params, pileRules);
+}
+
+std::unique_ptr<Engine> StartEngine(Host& host, std::string_view programFolder, std::string_view userDataHome) {
+  BusyPointer busy(host);
+  Folders folders{std::string(programFolder), ResolveDataFolder(host, programFolder, userDataHome)};
+  auto engine = std::make_unique<Engine>(host, std::move(folders));
+  engine->startup = ReadStartupSettings(host, engine->Settings(), engine->session);
+  if (!engine->catalogue.Load(host)) return nullptr;
+
+  // A remembered game the catalogue no longer lists: no game is current,
+  // and the player chooses one.
+  const int game = engine->CurrentGame();
+  if (game >= 0 && game < kFirstCustomGame && engine->catalogue.GameName(game).empty()) {
+    engine->session.Put(sr::GameNumber, IntToFixed(-1, 4));
+    engine->session.Put(sr::GameName, "");
+  }
+  engine->main.SetCardSize(engine->session.Get(sr::CardSize));
+  if (engine->CurrentGame() >= 0 && !engine->LoadCurrentGame()) return nullptr;
+  return engine;
+}
+
+}  // namespace orv
