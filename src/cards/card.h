@@ -13,6 +13,8 @@ inline constexpr int kFirstJoker = 209;
 inline constexpr int kJokerRank = 100;
 inline constexpr std::string_view kGapCode = "000";
 
+// Numbers outside 1-212 are no cards: no rank above 212 (0), no suit (-1),
+// not red, no face (-1). The gap code 0 has rank 0.
 int CardRank(int n);          // 1-13; 100 for a joker; n itself for n <= 0
 int CardSuit(int n);          // 0 hearts, 1 diamonds, 2 clubs, 3 spades; -1 joker
 bool IsRedCard(int n);
@@ -25,7 +27,8 @@ int PrevRank(int rank);
 
 std::string CardCode(int n);  // "007"
 // The card number of the 3-character code at 1-based position `pos`, or 0
-// when the code is missing or not a number.
+// when the code is missing or not a number: a damaged code reads as a gap,
+// which takes a place in the pile but is never a card.
 int CardAt(std::string_view pile, size_t pos);
 // The number of whole codes in a pile string.
 inline size_t CodeCount(std::string_view pile) { return pile.size() / 3; }
@@ -35,10 +38,13 @@ inline size_t CodeCount(std::string_view pile) { return pile.size() / 3; }
 class CardDescriptors {
  public:
   CardDescriptors();
-  const std::string& Line(int n) const;  // n 1-212
+  const std::string& Line(int n) const;  // n 1-212; empty otherwise
+  // Character 20 becomes the flag's first character; an empty flag and
+  // numbers that are no card change nothing.
   void SetFaceFlag(int n, std::string_view flag);
   char FaceFlag(int n) const;  // '0' face down
-  // True for numbers below 1 and for cards whose flag is "0".
+  // True for numbers that are no card (the gap code among them) and for
+  // cards whose flag is "0".
   bool IsFaceDown(int n) const;
 
  private:
