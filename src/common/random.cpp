@@ -1,6 +1,6 @@
 #include "common/random.h"
 
-#include "platform/host.h"
+#include "common/clock_time.h"
 
 namespace orv {
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/clock_time.h"
+
 namespace orv {
 
 enum class Pointer { Arrow, Hourglass };
@@ -17,12 +19,6 @@ struct ScreenMetrics {
   int height = 768;
   int bitsPerPixel = 32;
   int planes = 1;
-};
-
-// Wall-clock time broken down, for the deal-number seed and the results files.
-struct ClockTime {
-  int year = 2000, month = 1, day = 1;
-  int hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
 class Host {
