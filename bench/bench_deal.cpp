@@ -2,7 +2,7 @@
 // it. This measures one whole two-deck Spider deal on an emptied table.
 #include <benchmark/benchmark.h>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "spider_game.h"
 
 namespace orv {

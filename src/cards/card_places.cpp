@@ -8,7 +8,7 @@ namespace orv {
 namespace {
 constexpr int kSquared = -1;
 
-int OriginX(const TMainGame& g, PileRef ref) {
+int OriginX(const TableGeometry& g, PileRef ref) {
   switch (ref.group) {
     case PileGroup::Tableau: return g.TableauX(ref.index);
     case PileGroup::Foundation: return g.FoundationX(ref.index);
@@ -19,7 +19,7 @@ int OriginX(const TMainGame& g, PileRef ref) {
   return 0;
 }
 
-int OriginY(const TMainGame& g, PileRef ref) {
+int OriginY(const TableGeometry& g, PileRef ref) {
   switch (ref.group) {
     case PileGroup::Tableau: return g.TableauY(ref.index);
     case PileGroup::Foundation: return g.FoundationY(ref.index);
@@ -51,14 +51,14 @@ bool IsHorizontalFan(PileGroup group, int kind) {
 bool IsSpecial(PileGroup group, int kind) { return group == PileGroup::Tableau && (kind == 8 || kind == 9); }
 
 // The step below card n of a vertical fan.
-int VerticalStep(const TMainGame& g, const CardDescriptors& cards, int kind, int n) {
+int VerticalStep(const TableGeometry& g, const CardDescriptors& cards, int kind, int n) {
   if (kind == 5) return g.reserveStepY;
   if (kind == 12 && n == 0) return g.faceUpStepY;  // a gap keeps a face-up place
   return cards.IsFaceDown(n) ? g.faceDownStepY : g.faceUpStepY;
 }
 
 // The step right of card n of a horizontal fan (negative for kind 10).
-int HorizontalStep(const TMainGame& g, const CardDescriptors& cards, int kind, int n) {
+int HorizontalStep(const TableGeometry& g, const CardDescriptors& cards, int kind, int n) {
   switch (kind) {
     case 4: return g.cardWidth + g.sideGapX;
     case 6: return g.looseStepX;
@@ -103,13 +103,13 @@ std::string_view PileText(const CardTable& table, PileRef ref) {
 
 // Kinds 8 and 9 are placed by the table layout's arrangement; without one
 // installed the pile stays squared at its corner.
-std::optional<SpecialPlace> Special(const TMainGame& g, int kind, std::string_view pile, int chars, int pileIndex) {
+std::optional<SpecialPlace> Special(const TableGeometry& g, int kind, std::string_view pile, int chars, int pileIndex) {
   if (!g.specialArrangement) return std::nullopt;
   return g.specialArrangement(kind, pile, std::max(chars, 0), pileIndex);
 }
 
 // The untidy offset of a card place of a tableau pile of kind 1.
-int UntidyOffset(const TMainGame& g, std::string_view pile, const Considered& part, int pileIndex, bool next) {
+int UntidyOffset(const TableGeometry& g, std::string_view pile, const Considered& part, int pileIndex, bool next) {
   const int row = JitterRowFor(pileIndex);
   if (row == 0) return 0;
   const int k = part.excluded != 0 || next ? part.chars / 3 + 1 : static_cast<int>(CodeCount(pile));

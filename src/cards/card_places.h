@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cards/card_table.h"
-#include "cards/main_game.h"
+#include "cards/table_geometry.h"
 #include "games/parameters.h"
 #include "settings/session_record.h"
 
@@ -13,7 +13,7 @@ namespace orv {
 
 class CardPlaces {
  public:
-  CardPlaces(const CardTable& table, const TMainGame& game, const GameParameters& params, const SessionRecord& record)
+  CardPlaces(const CardTable& table, const TableGeometry& game, const GameParameters& params, const SessionRecord& record)
       : table_(table), game_(game), params_(params), record_(record) {}
 
   // The spreading kind of a pile (tableau per-pile kinds resolved).
@@ -34,7 +34,7 @@ class CardPlaces {
 
  private:
   const CardTable& table_;
-  const TMainGame& game_;
+  const TableGeometry& game_;
   const GameParameters& params_;
   const SessionRecord& record_;
 };

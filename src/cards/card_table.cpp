@@ -39,9 +39,54 @@ std::optional<std::string_view> FlagFor(int mode, std::string_view flag, int i, 
 }
 }  // namespace
 
-std::string* CardTable::Pile(PileRef ref) {
-  return const_cast<std::string*>(static_cast<const CardTable&>(*this).Pile(ref));
+// Each pile has a slot: the stock row 0-2, foundations 3-18, tableau piles
+// 19-58, reserves 59-70.
+constexpr int kFoundationSlot = kStockPiles;
+constexpr int kTableauSlot = kFoundationSlot + kFoundationPiles;
+constexpr int kReserveSlot = kTableauSlot + kTableauPiles;
+
+int SlotOf(PileRef ref) {
+  switch (ref.group) {
+    case PileGroup::Stock: return ref.index;
+    case PileGroup::Foundation: return kFoundationSlot + ref.index;
+    case PileGroup::Tableau: return kTableauSlot + ref.index;
+    case PileGroup::Reserve: return kReserveSlot + ref.index;
+    case PileGroup::None: break;
+  }
+  return -1;
 }
+
+PileRef RefOfSlot(int slot) {
+  if (slot < kFoundationSlot) return {PileGroup::Stock, slot};
+  if (slot < kTableauSlot) return {PileGroup::Foundation, slot - kFoundationSlot};
+  if (slot < kReserveSlot) return {PileGroup::Tableau, slot - kTableauSlot};
+  return {PileGroup::Reserve, slot - kReserveSlot};
+}
+
+const std::string kNoPile;
+
+// Where a removal found the card, by the group of its pile.
+Location LocationOf(PileRef ref) {
+  switch (ref.group) {
+    case PileGroup::Stock: return ref.index == 0 ? kInStock : ref.index == 1 ? kInWaste : kInSecondWaste;
+    case PileGroup::Foundation: return kInFoundation;
+    case PileGroup::Tableau: return kInTableau;
+    case PileGroup::Reserve: return kInReserve;
+    case PileGroup::None: break;
+  }
+  return kNowhere;
+}
+}  // namespace
+
+CardTable& CardTable::operator=(const CardTable& other) {
+  cards_ = other.cards_;
+  piles_ = other.piles_;
+  slot_ = other.slot_;
+  copies_ = other.copies_;
+  return *this;
+}
+
+std::string* CardTable::Mutable(PileRef ref) { return const_cast<std::string*>(Pile(ref)); }
 
 const std::string* CardTable::Pile(PileRef ref) const {
   if (ref.index < 0 || ref.index >= PileCount(ref.group)) return nullptr;
@@ -56,10 +101,91 @@ const std::string* CardTable::Pile(PileRef ref) const {
   return nullptr;
 }
 
-std::string* CardTable::Pile(std::string_view name) { return Pile(ParsePileName(name)); }
 const std::string* CardTable::Pile(std::string_view name) const { return Pile(ParsePileName(name)); }
 
-void CardTable::ClearPiles() { piles_ = PileLists{}; }
+const std::string& CardTable::At(PileRef ref) const {
+  const std::string* pile = Pile(ref);
+  return pile != nullptr ? *pile : kNoPile;
+}
+
+void CardTable::SetPile(PileRef ref, std::string text) {
+  EditPile(ref, [&](std::string& pile) { pile = std::move(text); });
+}
+
+void CardTable::SetPiles(const PileLists& piles) {
+  piles_ = piles;
+  Reindex();
+}
+
+void CardTable::SwapPiles(PileRef a, PileRef b) {
+  std::string* first = Mutable(a);
+  std::string* second = Mutable(b);
+  if (first == nullptr || second == nullptr || first == second) return;
+  Unindex(a, *first);
+  Unindex(b, *second);
+  first->swap(*second);
+  Index(a, *first);
+  Index(b, *second);
+}
+
+void CardTable::ClearPiles() {
+  piles_ = PileLists{};
+  Reindex();
+}
+
+void CardTable::Index(PileRef ref, std::string_view pile) {
+  const int slot = SlotOf(ref);
+  ForEachCard(pile, [&](int card) {
+    const auto c = static_cast<size_t>(card);
+    if (copies_[c] < 255) ++copies_[c];
+    slot_[c] = static_cast<std::int8_t>(copies_[c] == 1 ? slot : -1);
+  });
+}
+
+void CardTable::Unindex(PileRef ref, std::string_view pile) {
+  const int slot = SlotOf(ref);
+  ForEachCard(pile, [&](int card) {
+    const auto c = static_cast<size_t>(card);
+    if (copies_[c] > 0) --copies_[c];
+    // The copy left over may lie anywhere: a scan finds it.
+    if (copies_[c] != 0 || slot_[c] != slot) slot_[c] = -1;
+  });
+}
+
+void CardTable::Reindex() {
+  copies_.fill(0);
+  slot_.fill(-1);
+  for (int g = 0; g < 4; ++g) {
+    const PileGroup group = std::array{PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau,
+                                       PileGroup::Reserve}[static_cast<size_t>(g)];
+    for (int i = 0; i < PileCount(group); ++i) Index({group, i}, At({group, i}));
+  }
+}
+
+CardSpot CardTable::Scan(int card) const {
+  const std::string code = CardCode(card);
+  const auto at = [&](PileRef ref) -> std::optional<CardSpot> {
+    if (const auto pos = FindCode(At(ref), code)) return CardSpot{ref, *pos / 3};
+    return std::nullopt;
+  };
+  for (int k = 0; k < 2; ++k)
+    if (auto s = at({PileGroup::Stock, k})) return *s;
+  for (PileGroup group : {PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve})
+    for (int k = 0; k < PileCount(group); ++k)
+      if (auto s = at({group, k})) return *s;
+  return {};  // the second waste counts as nowhere
+}
+
+CardSpot CardTable::Find(int card) const {
+  if (!IsCard(card)) return {};
+  const auto c = static_cast<size_t>(card);
+  if (copies_[c] == 0) return {};
+  if (copies_[c] != 1 || slot_[c] < 0) return Scan(card);
+  const PileRef ref = RefOfSlot(slot_[c]);
+  if (ref.group == PileGroup::Stock && ref.index == 2) return {};
+  const auto pos = FindCode(At(ref), CardCode(card));
+  return pos ? CardSpot{ref, *pos / 3} : CardSpot{};
+}
 
 int CardTable::InPlay(PileGroup group) const {
   switch (group) {
@@ -88,9 +214,9 @@ bool CardTable::IsTopOfTableau(int card) const {
 }
 
 void CardTable::AppendCardCode(PileGroup group, int index, int card, std::string_view faceFlag) {
-  std::string* pile = Pile(PileRef{group, index});
-  if (pile == nullptr || !FitsCode(card)) return;
-  *pile += CardCode(card);
+  const PileRef ref{group, index};
+  if (Pile(ref) == nullptr || !FitsCode(card)) return;
+  EditPile(ref, [&](std::string& pile) { pile += CardCode(card); });
   if (card != 0 && !faceFlag.empty()) cards_.SetFaceFlag(card, faceFlag);
 }
 
@@ -106,35 +232,45 @@ Location CardTable::RemoveCard(int card) { return Remove(card, RemoveMode::Delet
 Location CardTable::LeaveGap(int card) { return Remove(card, RemoveMode::Gap); }
 Location CardTable::RemoveCardClosingGap(int card) { return Remove(card, RemoveMode::DeleteWithGapBelow); }
 
-bool CardTable::RemoveFrom(std::string& pile, std::string_view code, RemoveMode mode) {
-  const auto found = FindCode(pile, code);
+bool CardTable::RemoveFrom(PileRef ref, std::string_view code, RemoveMode mode) {
+  const auto found = FindCode(At(ref), code);
   if (!found) return false;
   const size_t pos = *found;
-  if (mode == RemoveMode::Gap) {
-    pile.replace(pos, 3, kGapCode);
-    return true;
-  }
-  pile.erase(pos, 3);
-  // Only a code that really lay below the card closes up; the bottom card
-  // has none, and the code now at the bottom lay above it.
-  if (mode == RemoveMode::DeleteWithGapBelow && pos >= 3 && std::string_view(pile).substr(pos - 3, 3) == kGapCode)
-    pile.erase(pos - 3, 3);
+  EditPile(ref, [&](std::string& pile) {
+    if (mode == RemoveMode::Gap) {
+      pile.replace(pos, 3, kGapCode);
+      return;
+    }
+    pile.erase(pos, 3);
+    // Only a code that really lay below the card closes up; the bottom card
+    // has none, and the code now at the bottom lay above it.
+    if (mode == RemoveMode::DeleteWithGapBelow && pos >= 3 && std::string_view(pile).substr(pos - 3, 3) == kGapCode)
+      pile.erase(pos - 3, 3);
+  });
   return true;
 }
 
 Location CardTable::Remove(int card, RemoveMode mode) {
   if (!IsCard(card)) return kNowhere;  // the gap code is not a card to take
   const std::string code = CardCode(card);
-  auto take = [&](std::string& pile) { return RemoveFrom(pile, code, mode); };
-  if (take(piles_.stock[1])) return kInWaste;
+  const auto c = static_cast<size_t>(card);
+  if (copies_[c] == 0) return kNowhere;
+  if (copies_[c] == 1 && slot_[c] >= 0) {
+    // The one copy: only where the search below would have looked.
+    const PileRef ref = RefOfSlot(slot_[c]);
+    if (ref.group == PileGroup::Tableau && ref.index >= InPlay(PileGroup::Tableau)) return kNowhere;
+    return RemoveFrom(ref, code, mode) ? LocationOf(ref) : kNowhere;
+  }
+  auto take = [&](PileRef ref) { return RemoveFrom(ref, code, mode); };
+  if (take({PileGroup::Stock, 1})) return kInWaste;
   for (int i = 0; i < InPlay(PileGroup::Tableau); ++i)
-    if (take(piles_.tableau[static_cast<size_t>(i)])) return kInTableau;
-  for (auto& pile : piles_.foundations)
-    if (take(pile)) return kInFoundation;
-  if (take(piles_.stock[0])) return kInStock;
-  if (take(piles_.stock[2])) return kInSecondWaste;
-  for (auto& pile : piles_.reserves)
-    if (take(pile)) return kInReserve;
+    if (take({PileGroup::Tableau, i})) return kInTableau;
+  for (int i = 0; i < kFoundationPiles; ++i)
+    if (take({PileGroup::Foundation, i})) return kInFoundation;
+  if (take({PileGroup::Stock, 0})) return kInStock;
+  if (take({PileGroup::Stock, 2})) return kInSecondWaste;
+  for (int i = 0; i < kReservePiles; ++i)
+    if (take({PileGroup::Reserve, i})) return kInReserve;
   return kNowhere;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,29 +53,65 @@ struct PileLists {
   bool operator==(const PileLists&) const = default;
 };
 
+// Where a card lies: its pile and its place there (0-based, counted in
+// codes from the bottom). `pile` is invalid for a card that lies nowhere.
+struct CardSpot {
+  PileRef pile;
+  size_t place = 0;
+  bool found() const { return pile.valid(); }
+};
+
 // The card descriptors and the pile lists of the running game. Counts of
-// piles in play come from the game's parameters.
+// piles in play come from the game's parameters. Every change of a pile goes
+// through this class, which keeps an index of where each card lies, so that
+// finding a card costs a look-up instead of a scan of every pile.
 class CardTable {
  public:
-  explicit CardTable(const GameParameters& params) : params_(params) {}
+  explicit CardTable(const GameParameters& params) : params_(params) { Reindex(); }
+  CardTable(const CardTable& other) = default;
+  // Copies the cards and piles, never the parameters it reads counts from.
+  CardTable& operator=(const CardTable& other);
 
   CardDescriptors& cards() { return cards_; }
   const CardDescriptors& cards() const { return cards_; }
-  PileLists& piles() { return piles_; }
   const PileLists& piles() const { return piles_; }
   const GameParameters& params() const { return params_; }
 
+  // The one way to read a pile: a reference to no pile, or an index outside
+  // its list, reads as an empty pile.
+  const std::string& At(PileRef ref) const;
+  const std::string& Stock(int k) const { return At({PileGroup::Stock, k}); }  // 0 stock, 1 waste, 2 second waste
+  const std::string& Foundation(int k) const { return At({PileGroup::Foundation, k}); }
+  const std::string& Tableau(int k) const { return At({PileGroup::Tableau, k}); }
+  const std::string& Reserve(int k) const { return At({PileGroup::Reserve, k}); }
+
   // The pile string of a name, or null for a name that is no pile.
-  std::string* Pile(std::string_view name);
   const std::string* Pile(std::string_view name) const;
-  std::string* Pile(PileRef ref);
   const std::string* Pile(PileRef ref) const;
 
+  // Writes. A reference to no pile changes nothing.
+  void SetPile(PileRef ref, std::string text);
+  void SetPiles(const PileLists& piles);
+  void SwapPiles(PileRef a, PileRef b);
+  // Changes a pile in place; the index follows once `edit` returns.
+  template <typename Edit>
+  void EditPile(PileRef ref, Edit&& edit) {
+    std::string* pile = Mutable(ref);
+    if (pile == nullptr) return;
+    Unindex(ref, *pile);
+    edit(*pile);
+    Index(ref, *pile);
+  }
   void ClearPiles();
 
   // The piles of a group the game plays with, clamped to the lists so that
   // a damaged count cannot reach past them; the stock row always counts 3.
   int InPlay(PileGroup group) const;
+
+  // Where the card lies: the stock, the waste, the foundations, the tableau
+  // piles, the reserves, each from the bottom; the second waste counts as
+  // nowhere. Numbers that are no card lie nowhere.
+  CardSpot Find(int card) const;
 
   // Card number of the top code; 0 for an empty pile, a gap on top, the
   // second waste and names that are no pile.
@@ -107,11 +144,21 @@ class CardTable {
  private:
   enum class RemoveMode { Delete, Gap, DeleteWithGapBelow };
   Location Remove(int card, RemoveMode mode);
-  static bool RemoveFrom(std::string& pile, std::string_view code, RemoveMode mode);
+  bool RemoveFrom(PileRef ref, std::string_view code, RemoveMode mode);
+  std::string* Mutable(PileRef ref);
+
+  // The index: for each card number, how many copies lie in the piles and,
+  // when exactly one, the slot of its pile (-1 unknown: look by scanning).
+  void Index(PileRef ref, std::string_view pile);
+  void Unindex(PileRef ref, std::string_view pile);
+  void Reindex();
+  CardSpot Scan(int card) const;
 
   const GameParameters& params_;
   CardDescriptors cards_;
   PileLists piles_;
+  std::array<std::int8_t, kCardCount + 1> slot_{};
+  std::array<std::uint8_t, kCardCount + 1> copies_{};
 };
 
 }  // namespace orv

@@ -1,6 +1,6 @@
 // The digits of a stored deal number. Kept out of the deal itself, because
 // the win test of some games reads them too.
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "common/text.h"
 
 namespace orv {

@@ -11,7 +11,7 @@
 #include "cards/card_table.h"
 #include "common/random.h"
 #include "common/text.h"
-#include "cards/main_game.h"
+#include "cards/table_geometry.h"
 #include "games/catalogue.h"
 #include "games/parameters.h"
 #include "platform/host.h"
@@ -42,7 +42,7 @@ class Engine {
   PileRuleBackup pileRules;
   Catalogue catalogue;
   CardTable table;
-  TMainGame main;
+  TableGeometry main;
   StartupSettings startup;
   // Draws deal numbers (and the one chance step of some deals); seeded at
   // start-up from the clock, so every run of the program deals afresh.

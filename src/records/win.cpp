@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "play/engine.h"
 #include "records/board_facts.h"
 #include "records/score.h"

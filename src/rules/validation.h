@@ -46,7 +46,7 @@ bool BalanceRule(Engine& e, int code, int card);
 
 // Dispatchers for a drop on a named pile; any other name is refused, and so
 // is every pile beyond the game's count of piles in play. Whether a single
-// card or a run is carried is `TMainGame::movingSingleCard`. The tableau
+// card or a run is carried is `TableGeometry::movingSingleCard`. The tableau
 // refuses the pile whose top is the held run's top (its own pile); with no
 // run held (0) every pile is open, empty ones included.
 bool CanDropOn(Engine& e, int card, std::string_view pileName);

@@ -1,7 +1,7 @@
 // Card backs and pile symbols of CardPictures.
 #include <optional>
 
-#include "cards/main_game.h"
+#include "cards/table_geometry.h"
 #include "common/text.h"
 #include "platform/files.h"
 #include "view/card_pictures.h"

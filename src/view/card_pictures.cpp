@@ -1,6 +1,6 @@
 #include "view/card_pictures.h"
 
-#include "cards/main_game.h"
+#include "cards/table_geometry.h"
 #include "common/system.h"
 #include "common/text.h"
 #include "platform/files.h"

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "cards/main_game.h"
+#include "cards/table_geometry.h"
 #include "settings/settings.h"
 
 namespace orv {

@@ -77,7 +77,7 @@ class CardPlacesTest : public ::testing::Test {
 
   GameParameters params;
   CardTable table{params};
-  TMainGame game;
+  TableGeometry game;
   SessionRecord record;
   CardPlaces places{table, game, params, record};
 };
@@ -197,7 +197,7 @@ TEST(CardPlaces, SizeXExample) {
   params.Set(P::TableauKind, 1);
   params.Set(P::TableauCount, 7);
   CardTable table(params);
-  TMainGame game;
+  TableGeometry game;
   SessionRecord record;
   record.Put(sr::UntidyPiles, "N");
   game.SetCardSize("X");

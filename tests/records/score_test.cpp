@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "records/score.h"
 #include "records/win.h"
 #include "records_fixture.h"

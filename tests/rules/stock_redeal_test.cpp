@@ -192,7 +192,7 @@ TEST_F(RedealTest, UndoAndRedoCarryTheCountsOfTheClick) {
   for (const auto& c : cases) {
     e.params.Clear();
     ClearHistories(e);
-    e.main = TMainGame{};
+    e.main = TableGeometry{};
     e.table.ClearPiles();
     c.setUp();
     const PlayCounters before{e.main.dealCounter, e.main.stockClicks, e.main.oneTimeAction};

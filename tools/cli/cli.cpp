@@ -5,7 +5,7 @@
 #include <random>
 #include <sstream>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "cli_host.h"
 #include "common/text.h"
 #include "play/engine.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "cards/card.h"
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "common/text.h"
 #include "play/engine.h"
 #include "records/win.h"

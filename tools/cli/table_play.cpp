@@ -5,7 +5,7 @@
 #include <ostream>
 #include <utility>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "common/text.h"
 #include "play/engine.h"
 #include "records/score.h"
@@ -105,7 +105,7 @@ bool OpenGame(Engine& e, int game, std::string_view deal, std::ostream& err) {
 
 void DealCurrentGame(Engine& e) {
   e.pileRules.Restore(e.params);
-  TMainGame fresh;
+  TableGeometry fresh;
   std::swap(fresh.specialArrangement, e.main.specialArrangement);
   e.main = std::move(fresh);
   ClearHistories(e);
@@ -169,7 +169,7 @@ bool StockWouldAct(Engine& e) {
   e.redo = History{};
   const PileLists piles = e.table.piles();
   const CardDescriptors cards = e.table.cards();
-  const TMainGame main = e.main;
+  const TableGeometry main = e.main;
   const SessionRecord session = e.session;
   const GameParameters params = e.params;
   const DealRandom random = e.random;

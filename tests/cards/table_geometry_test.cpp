@@ -1,4 +1,4 @@
-#include "cards/main_game.h"
+#include "cards/table_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ TEST(CardSize, FollowsTheSizeLetter) {
       {"", 71, 96},    {"x", 71, 96},  {"Q", 71, 96},
   };
   for (const auto& c : cases) {
-    TMainGame game;
+    TableGeometry game;
     game.cardWidth = game.cardHeight = 1;
     game.SetCardSize(c.letter);
     EXPECT_EQ(game.cardWidth, c.width) << c.letter;
@@ -62,7 +62,7 @@ TEST(SetCardSteps, FollowPileKindsAndSizeLetter) {
     params.Set(P::FoundationKind, c.kinds.foundation);
     params.Set(P::ReserveKind, c.kinds.reserve);
     params.Set(P::MixedTableauKinds, c.kinds.mixed);
-    TMainGame game;
+    TableGeometry game;
     game.faceUpStepY = game.faceDownStepY = game.faceUpStepX = game.faceDownStepX = kOld;
     game.reserveStepY = game.secondReserveStepY = game.sideGapX = kOld;
     game.looseStepX = game.looseStepX2 = game.specialStepX = game.specialStepY = kOld;
@@ -101,7 +101,7 @@ TEST(JitterRow, FollowsTheDrawRules) {
 TEST(BuildJitterTable, RowsStayNearTheirColumn) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     std::mt19937 rng(seed);
-    TMainGame game;
+    TableGeometry game;
     BuildJitterTable(game, rng);
     for (size_t r = 1; r <= 7; ++r) {
       ASSERT_EQ(game.jitter[r][0], 0) << "seed " << seed << " row " << r;
@@ -118,7 +118,7 @@ TEST(BuildJitterTable, RowsStayNearTheirColumn) {
 
 TEST(BuildJitterTable, SameSeedSameTable) {
   std::mt19937 a(2003), b(2003), c(2004);
-  TMainGame first, second, other;
+  TableGeometry first, second, other;
   BuildJitterTable(first, a);
   BuildJitterTable(second, b);
   BuildJitterTable(other, c);

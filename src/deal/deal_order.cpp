@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "common/text.h"
 #include "play/engine.h"
 

@@ -1,4 +1,4 @@
-#include "cards/main_game.h"
+#include "cards/table_geometry.h"
 
 #include <optional>
 
@@ -41,7 +41,7 @@ bool UsesHorizontalSteps(const GameParameters& p) {
   return p[P::TableauKind] == 2 || p[P::MixedTableauKinds] != 0 || p[P::ReserveKind] == 2 || p[P::FoundationKind] == 2;
 }
 
-void SetVerticalSteps(TMainGame& game, const GameParameters& p, const std::optional<SizeSteps>& s) {
+void SetVerticalSteps(TableGeometry& game, const GameParameters& p, const std::optional<SizeSteps>& s) {
   int up = s ? s->faceUpY : 0;
   int down = s ? s->faceDownY : kDefaultFaceDownStep;
   if (p[P::TableauKind] == 12) {
@@ -66,13 +66,13 @@ CardSize CardSizeForLetter(std::string_view letter) {
   return s ? s->size : CardSize{71, 96};
 }
 
-void TMainGame::SetCardSize(std::string_view letter) {
+void TableGeometry::SetCardSize(std::string_view letter) {
   const CardSize size = CardSizeForLetter(letter);
   cardWidth = Short(size.width);
   cardHeight = Short(size.height);
 }
 
-void SetCardSteps(TMainGame& game, const GameParameters& params, std::string_view sizeLetter) {
+void SetCardSteps(TableGeometry& game, const GameParameters& params, std::string_view sizeLetter) {
   const auto s = StepsFor(sizeLetter);
   game.faceUpStepY = game.faceDownStepY = game.faceUpStepX = game.faceDownStepX = 0;
   game.reserveStepY = game.secondReserveStepY = 3;
@@ -114,7 +114,7 @@ std::array<std::int16_t, 13> JitterRow(const std::array<int, 13>& draws) {
   return row;
 }
 
-void BuildJitterTable(TMainGame& game, std::mt19937& rng) {
+void BuildJitterTable(TableGeometry& game, std::mt19937& rng) {
   for (size_t r = 1; r <= 7; ++r) {
     std::array<int, 13> draws{};
     for (int& d : draws) d = DrawZeroToThree(rng);

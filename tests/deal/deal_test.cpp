@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "deal_fixture.h"
 #include "common/text.h"
 #include "play/engine.h"

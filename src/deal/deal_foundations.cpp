@@ -2,7 +2,7 @@
 // from them: a foundation started with a card builds from that card's rank.
 #include <algorithm>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "play/engine.h"
 
 namespace orv::deal {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "common/random.h"
 #include "common/text.h"
 #include "play/engine.h"

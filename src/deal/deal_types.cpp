@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "play/engine.h"
 #include "rules/validation.h"
 

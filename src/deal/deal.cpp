@@ -3,7 +3,7 @@
 // the waste, the tableau, the second waste and the reserves; then the
 // foundation base ranks, the family rules, the post-deal moves and the
 // special deal types.
-#include "cards/deal.h"
+#include "deal/deal.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-// The game-state object's table geometry: pile positions, scroll offset,
-// card size, fan steps and the untidy-pile offsets. The layout writes the
-// positions; drawing and hit testing read them through the card places.
+// The table's geometry: pile positions, scroll offset, card size, fan steps
+// and the untidy-pile offsets. The layout writes the positions; drawing and
+// hit testing read them through the card places. The rules never read it.
 #pragma once
 
 #include <array>
@@ -36,7 +36,7 @@ using SpecialArrangement = std::function<SpecialPlace(int kind, std::string_view
 
 using JitterTable = std::array<std::array<std::int16_t, 13>, 8>;  // rows 1-7 used
 
-struct TMainGame {
+struct TableGeometry {
   // Pile corners; y values unscrolled.
   std::array<std::int16_t, 42> tableauX{}, tableauY{};
   std::array<std::int16_t, 16> foundationX{}, foundationY{};
@@ -58,29 +58,6 @@ struct TMainGame {
   JitterTable jitter{};
   SpecialArrangement specialArrangement;
 
-  // Rules state shared by validation, execution and pointer play.
-  int heldRunTopCard = 0;     // top card of the run last checked for lifting
-  int dealCounter = 1;        // 1 for the first deal, raised by each redeal
-  bool movingSingleCard = true;  // the carried cards are one card, not a run
-  // The target rank building rule code 40 compares with (0 stands for the
-  // king; -1 none kept).
-  int targetRank = -1;
-
-  // Move execution and the stock (reset by every new game).
-  int movesMade = 0;            // executed moves, counted up to 2
-  bool tableauMoveSeen = false;  // the move being executed took a tableau card
-  bool stockPressed = false;    // the pointer was pressed on the empty stock
-  int oneTimeAction = 0;        // 1 once the Draw has been used
-  int stockClicks = 0;          // stock clicks of the games that count them
-  int missCount = 0;            // failed attempts of the memory games
-  // The dealt table has been drawn whole (scores that read the finished
-  // layout wait for it).
-  bool dealFinished = false;
-
-  // Set by the deal.
-  std::int16_t dealtSuit = -1;  // the suit foundation base-rank mode 7 remembered
-  std::array<std::int16_t, 4> targetTotals{};  // row sums deal type 18 asks for
-
   // Position readers: y readers subtract the scroll offset.
   int TableauX(int i) const { return tableauX.at(static_cast<size_t>(i)); }
   int TableauY(int i) const { return tableauY.at(static_cast<size_t>(i)) - scrollY; }
@@ -98,12 +75,12 @@ struct TMainGame {
 inline bool IsHiddenX(int x) { return x < -9999; }
 
 // Recomputes the fan steps for the game's pile kinds and the card size letter.
-void SetCardSteps(TMainGame& game, const GameParameters& params, std::string_view sizeLetter);
+void SetCardSteps(TableGeometry& game, const GameParameters& params, std::string_view sizeLetter);
 
 // Redraws the untidy-pile offsets of rows 1-7; `rng` is the only source of
 // chance. Every row starts at 0 and its running sum stays within -2..2, so
 // a pile never strays more than two pixels from its column.
-void BuildJitterTable(TMainGame& game, std::mt19937& rng);
+void BuildJitterTable(TableGeometry& game, std::mt19937& rng);
 
 // One row of offsets from its draws (each 0-3): draws[0] is the opening
 // draw, draws[1..12] those of columns 1-12.

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "play/engine.h"
 #include "records/score.h"
 #include "rules/validation.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "cards/card_table.h"
-#include "cards/deal.h"
+#include "deal/deal.h"
 #include "common/text.h"
 
 namespace orv::test {

@@ -1,0 +1,40 @@
+// What the rules tell the player while they act: a message, a sound, a pile
+// whose picture must follow its content, a card flying between piles. The
+// program shows them on the desktop; tools and tests record or drop them.
+// The rules never reach the host or the view any other way.
+#pragma once
+
+#include <string_view>
+
+#include "cards/card_table.h"
+#include "settings/session_record.h"
+
+namespace orv {
+
+class Events {
+ public:
+  virtual ~Events() = default;
+  // An information box with one OK button ("\r" breaks the line).
+  virtual void Message(std::string_view text) = 0;
+  // A sound of the resource module, heard when sounds are on and the
+  // player's setting for this kind of sound is not "N".
+  virtual void Sound(std::string_view name, SrField setting) = 0;
+  // A pile's content changed and its picture must follow.
+  virtual void PileChanged(PileRef pile) = 0;
+  // The whole table changed (a new deal, an undo).
+  virtual void TableChanged() = 0;
+  // A card travels from one pile to another (drawn as a flight by a view
+  // that animates; the piles announce their own change as well).
+  virtual void CardFlown(int /*card*/, PileRef /*from*/, PileRef /*to*/) {}
+};
+
+// For rules run where nobody looks (trial moves, searches).
+class NullEvents : public Events {
+ public:
+  void Message(std::string_view) override {}
+  void Sound(std::string_view, SrField) override {}
+  void PileChanged(PileRef) override {}
+  void TableChanged() override {}
+};
+
+}  // namespace orv
