@@ -17,13 +17,13 @@ struct LaidOutSpider : bench::SpiderGame {
   LaidOutSpider() {
     e.session.Put(sr::CardSize, "B");
     e.session.Put(sr::UntidyPiles, "Y");
-    e.main.SetCardSize("B");
-    SetCardSteps(e.main, e.params, "B");
+    e.game.state.SetCardSize("B");
+    SetCardSteps(e.main, e.game.params, "B");
     std::mt19937 rng(2003);
     BuildJitterTable(e.main, rng);
     for (int i = 0; i < 10; ++i) {
-      e.main.tableauX[static_cast<size_t>(i)] = static_cast<std::int16_t>(10 + 80 * i);
-      e.main.tableauY[static_cast<size_t>(i)] = 130;
+      e.game.state.tableauX[static_cast<size_t>(i)] = static_cast<std::int16_t>(10 + 80 * i);
+      e.game.state.tableauY[static_cast<size_t>(i)] = 130;
     }
   }
 };
@@ -31,17 +31,17 @@ struct LaidOutSpider : bench::SpiderGame {
 void BM_CardPlacesOfDealtSpider(benchmark::State& state) {
   const LaidOutSpider spider;
   const Engine& e = spider.e;
-  const CardPlaces places(e.table, e.main, e.params, e.session);
+  const CardPlaces places(e.game.table, e.main, e.game.params, e.session);
   struct Pile {
     std::string name;
     int index;
     int cards;
     bool tableau;
   };
-  std::vector<Pile> piles{{"Mazzo", 0, static_cast<int>(CodeCount(e.table.piles().stock[0])), false}};
-  for (int i = 0; i < e.table.InPlay(PileGroup::Tableau); ++i)
+  std::vector<Pile> piles{{"Mazzo", 0, static_cast<int>(CodeCount(e.game.table.piles().stock[0])), false}};
+  for (int i = 0; i < e.game.table.InPlay(PileGroup::Tableau); ++i)
     piles.push_back({PileName({PileGroup::Tableau, i}), i,
-                     static_cast<int>(CodeCount(e.table.piles().tableau[static_cast<size_t>(i)])), true});
+                     static_cast<int>(CodeCount(e.game.table.piles().tableau[static_cast<size_t>(i)])), true});
   long cards = 0;
   for (const Pile& p : piles) cards += p.cards;
 

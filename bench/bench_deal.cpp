@@ -11,12 +11,12 @@ namespace {
 void BM_DealSpider(benchmark::State& state) {
   bench::SpiderGame spider;
   Engine& e = spider.e;
-  e.random.Seed(2003);
+  e.game.random.Seed(2003);
   for (auto _ : state) {
-    e.table.ClearPiles();
+    e.game.table.ClearPiles();
     NewDealNumber(e);
     Deal(e);
-    benchmark::DoNotOptimize(e.table.piles().stock[0].data());
+    benchmark::DoNotOptimize(e.game.table.piles().stock[0].data());
   }
   state.SetItemsProcessed(state.iterations() * 104);  // cards dealt
 }

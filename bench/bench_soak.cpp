@@ -47,7 +47,7 @@ void BM_MoveAndUndoSpider(benchmark::State& state) {
   const Move move = LegalMoves(game.e).front();
   for (auto _ : state) {
     TryMove(game.e, move.card, move.target);
-    Undo(game.e);
+    Undo(game.e.game, game.e.events);
   }
 }
 BENCHMARK(BM_MoveAndUndoSpider)->Unit(benchmark::kMicrosecond);

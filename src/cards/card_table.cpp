@@ -37,7 +37,6 @@ std::optional<std::string_view> FlagFor(int mode, std::string_view flag, int i, 
   if (mode >= 1 && i >= count - mode) return flag;
   return std::nullopt;
 }
-}  // namespace
 
 // Each pile has a slot: the stock row 0-2, foundations 3-18, tableau piles
 // 19-58, reserves 59-70.
@@ -162,10 +161,10 @@ void CardTable::Reindex() {
   }
 }
 
-CardSpot CardTable::Scan(int card) const {
+CardPosition CardTable::Scan(int card) const {
   const std::string code = CardCode(card);
-  const auto at = [&](PileRef ref) -> std::optional<CardSpot> {
-    if (const auto pos = FindCode(At(ref), code)) return CardSpot{ref, *pos / 3};
+  const auto at = [&](PileRef ref) -> std::optional<CardPosition> {
+    if (const auto pos = FindCode(At(ref), code)) return CardPosition{ref, *pos / 3};
     return std::nullopt;
   };
   for (int k = 0; k < 2; ++k)
@@ -176,7 +175,7 @@ CardSpot CardTable::Scan(int card) const {
   return {};  // the second waste counts as nowhere
 }
 
-CardSpot CardTable::Find(int card) const {
+CardPosition CardTable::Find(int card) const {
   if (!IsCard(card)) return {};
   const auto c = static_cast<size_t>(card);
   if (copies_[c] == 0) return {};
@@ -184,7 +183,7 @@ CardSpot CardTable::Find(int card) const {
   const PileRef ref = RefOfSlot(slot_[c]);
   if (ref.group == PileGroup::Stock && ref.index == 2) return {};
   const auto pos = FindCode(At(ref), CardCode(card));
-  return pos ? CardSpot{ref, *pos / 3} : CardSpot{};
+  return pos ? CardPosition{ref, *pos / 3} : CardPosition{};
 }
 
 int CardTable::InPlay(PileGroup group) const {

@@ -34,6 +34,13 @@ struct PileRef {
   bool valid() const { return group != PileGroup::None; }
   bool operator==(const PileRef&) const = default;
 };
+inline constexpr PileRef kStockPile{PileGroup::Stock, 0};        // "Mazzo"
+inline constexpr PileRef kWastePile{PileGroup::Stock, 1};        // "Mazzo_Vis"
+inline constexpr PileRef kSecondWastePile{PileGroup::Stock, 2};  // "Mazzo_Waste"
+inline PileRef TableauRef(int k) { return {PileGroup::Tableau, k}; }
+inline PileRef FoundationRef(int k) { return {PileGroup::Foundation, k}; }
+inline PileRef ReserveRef(int k) { return {PileGroup::Reserve, k}; }
+
 // "Fila" and "Dest" take their number from characters 5-6, "Appogg" from
 // 7-8 ("Fila7", "Fila07" and "Fila07x" are one pile); the prefix is
 // case-sensitive. A number that is not one or two digits, or that names no
@@ -55,7 +62,7 @@ struct PileLists {
 
 // Where a card lies: its pile and its place there (0-based, counted in
 // codes from the bottom). `pile` is invalid for a card that lies nowhere.
-struct CardSpot {
+struct CardPosition {
   PileRef pile;
   size_t place = 0;
   bool found() const { return pile.valid(); }
@@ -111,7 +118,7 @@ class CardTable {
   // Where the card lies: the stock, the waste, the foundations, the tableau
   // piles, the reserves, each from the bottom; the second waste counts as
   // nowhere. Numbers that are no card lie nowhere.
-  CardSpot Find(int card) const;
+  CardPosition Find(int card) const;
 
   // Card number of the top code; 0 for an empty pile, a gap on top, the
   // second waste and names that are no pile.
@@ -152,7 +159,7 @@ class CardTable {
   void Index(PileRef ref, std::string_view pile);
   void Unindex(PileRef ref, std::string_view pile);
   void Reindex();
-  CardSpot Scan(int card) const;
+  CardPosition Scan(int card) const;
 
   const GameParameters& params_;
   CardDescriptors cards_;

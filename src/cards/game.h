@@ -46,7 +46,8 @@ class Game {
   // A copy (a trial of a move, a search) reads its own parameters.
   Game(const Game& other)
       : session(other.session), params(other.params), pileRules(other.pileRules), table(params),
-        state(other.state), undo(other.undo), redo(other.redo), random(other.random) {
+        state(other.state), undo(other.undo), redo(other.redo), random(other.random), autoplay(other.autoplay),
+        hiddenFoundations(other.hiddenFoundations) {
     table = other.table;
   }
   Game& operator=(const Game&) = delete;
@@ -60,6 +61,12 @@ class Game {
   History redo;
   // Draws deal numbers (and the one chance step of some deals).
   DealRandom random;
+  // The player's autoplay switch (the menu item); the game must offer
+  // autoplay as well for it to run.
+  bool autoplay = true;
+  // Foundations the table layout placed off the table (at a negative x):
+  // the runs collected for them go to the second waste instead.
+  std::array<bool, kFoundationPiles> hiddenFoundations{};
 };
 
 }  // namespace orv

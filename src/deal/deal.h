@@ -13,8 +13,8 @@
 
 namespace orv {
 
-class Engine;
-class Host;
+class Game;
+class Events;
 
 // The cards in the order the deal takes them, position 0 first. 0 is an
 // unfilled place (the gap code "000"): the order is built by filling places.
@@ -39,13 +39,13 @@ int FindFreeSlot(const DeckOrder& deck, int start, bool forward);
 // The deck order of a deal number for the game's deck size, jokers and
 // stripped ranks. A deck size the passes cannot fill is reported through
 // the host; the order then holds only unfilled places and jokers.
-DeckOrder BuildDeckOrder(const DealDigits& digits, const GameParameters& params, Host& host);
+DeckOrder BuildDeckOrder(const DealDigits& digits, const GameParameters& params, Events& ev);
 
 // The deck order of the deal number in the session record.
-void fnGameNumberCardsArray(Engine& e, DeckOrder& deck);
+void GameNumberCardsArray(Game& g, Events& ev, DeckOrder& deck);
 
 // Draws a new deal number, stores it in the session record and returns it.
-std::string NewDealNumber(Engine& e);
+std::string NewDealNumber(Game& g);
 
 // ---- Taking cards from the deck order (deal.cpp) ----
 
@@ -70,7 +70,7 @@ int TakeFirstCard(DeckOrder& deck);
 // an unfilled place becomes a gap); 1001-1499 the first card of rank
 // n - 1000; 1501-1504 joker 1-4 wherever it lies, face up. A count larger
 // than what remains deals what remains.
-void DealCards(Engine& e, DeckOrder& deck, int n, PileGroup group, int index);
+void DealCards(Game& g, DeckOrder& deck, int n, PileGroup group, int index);
 
 // The base rank a foundation takes from its first card; a joker is -2.
 inline constexpr int kJokerBaseRank = -2;
@@ -78,52 +78,52 @@ int BaseRankOf(int card);
 
 // Deals the current game from the stored deal number onto piles the caller
 // has emptied.
-void Deal(Engine& e);
+void Deal(Game& g, Events& ev);
 // The distribution of a given deck order (what Deal does after building it).
 // Cards left over stay in `deck`.
-void DealFrom(Engine& e, DeckOrder& deck);
+void DealFrom(Game& g, Events& ev, DeckOrder& deck);
 
 // ---- Deal types (deal_types.cpp) ----
 
 // Deal types 9, 11, 12, 14 and 16 keep only part of the deck.
-void ReduceDeckForDealType(Engine& e, DeckOrder& deck);
+void ReduceDeckForDealType(Game& g, DeckOrder& deck);
 // The special distributions after the ordinary deal (deal types 1-8, 10,
 // 13, 15, 17, 18, 21, 22).
-void ApplyDealType(Engine& e, DeckOrder& deck);
+void ApplyDealType(Game& g, Events& ev, DeckOrder& deck);
 
 // ---- Cards the deal sends to the foundations (deal_moves.cpp) ----
 
 // The post-deal moves chosen by foundation 1's initial card code (93-98).
-void PostDealMoves(Engine& e);
+void PostDealMoves(Game& g, Events& ev);
 // Every face-up tableau card that may go to a foundation goes there, in the
 // order the cards were dealt (row by row, or pile by pile by parameter 26);
 // the cards above it close up and the place is looked at again. `code` 93
 // offers every foundation, 94 those from the pile's own index on, 95 a
 // group of four by the card's row or pile.
-void TableauCardsToFoundations(Engine& e, int code);
+void TableauCardsToFoundations(Game& g, Events& ev, int code);
 // Offers `card` to foundations first..last (0-based, inclusive) and moves it
 // onto the first that accepts, taking it from `pile` at character offset
 // `offset`. True when it moved.
-bool SendToFoundation(Engine& e, std::string& pile, size_t offset, int first, int last);
+bool SendToFoundation(Game& g, Events& ev, PileRef pile, size_t offset, int first, int last);
 
 // ---- Steps shared by the deal's own files ----
 namespace deal {
 
-std::string& PileOf(Engine& e, PileGroup group, int index);
-void TurnAllUp(Engine& e, const std::string& pile);
+const std::string& PileOf(const Game& g, PileGroup group, int index);
+void TurnAllUp(Game& g, const std::string& pile);
 
 // Foundations (deal_foundations.cpp), in the order the deal runs them.
 // Initial cards by code (parameters 103-118), the eight ranks 2-9 of code
 // 97, and the doubled base ranks of family 50.
-void PrefillFoundations(Engine& e, DeckOrder& deck);
+void PrefillFoundations(Game& g, DeckOrder& deck);
 // Base-rank mode 5: the first card and every card of its rank.
-void SameRankFoundations(Engine& e, DeckOrder& deck);
+void SameRankFoundations(Game& g, DeckOrder& deck);
 // Base-rank modes 1-4 and 6-8, after the ordinary deal.
-void BaseRanksByMode(Engine& e, DeckOrder& deck);
+void BaseRanksByMode(Game& g, DeckOrder& deck);
 // Tableau base rank 91: one rank below foundation 1's base.
-void TableauBaseBelowFoundation(Engine& e);
+void TableauBaseBelowFoundation(Game& g);
 // Family 11: the aces of the first reserve and the waste go home.
-void AcesFromReserveAndWaste(Engine& e);
+void AcesFromReserveAndWaste(Game& g);
 
 }  // namespace deal
 

@@ -6,7 +6,8 @@
 #include <functional>
 
 #include "deal/deal.h"
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "records/score.h"
 #include "rules/validation.h"
 
@@ -16,11 +17,11 @@ namespace {
 
 using deal::PileOf;
 
-int InPlay(const Engine& e, PileGroup group) {
+int InPlay(const Game& g, PileGroup group) {
   switch (group) {
-    case PileGroup::Tableau: return std::clamp(e.params[P::TableauCount], 0, kTableauPiles);
-    case PileGroup::Reserve: return std::clamp(e.params[P::ReserveCount], 0, kReservePiles);
-    case PileGroup::Foundation: return std::clamp(e.params[P::FoundationCount], 0, kFoundationPiles);
+    case PileGroup::Tableau: return std::clamp(g.params[P::TableauCount], 0, kTableauPiles);
+    case PileGroup::Reserve: return std::clamp(g.params[P::ReserveCount], 0, kReservePiles);
+    case PileGroup::Foundation: return std::clamp(g.params[P::FoundationCount], 0, kFoundationPiles);
     default: return 0;
   }
 }
@@ -31,10 +32,10 @@ using PlaceStep = std::function<bool(int pile, size_t row)>;
 
 // Visits the places of a pile group in the order the cards were dealt: pile
 // by pile from the bottom card, or row by row across the piles.
-void ScanPlaces(Engine& e, PileGroup group, const PlaceStep& step) {
-  const int piles = InPlay(e, group);
-  auto rows = [&](int k) { return CodeCount(PileOf(e, group, k)); };
-  if (e.params[P::DealPileByPile] != 0) {
+void ScanPlaces(Game& g, PileGroup group, const PlaceStep& step) {
+  const int piles = InPlay(g, group);
+  auto rows = [&](int k) { return CodeCount(PileOf(g, group, k)); };
+  if (g.params[P::DealPileByPile] != 0) {
     for (int k = 0; k < piles; ++k)
       for (size_t row = 0; row < rows(k);)
         if (!step(k, row)) ++row;
@@ -53,9 +54,9 @@ void ScanPlaces(Engine& e, PileGroup group, const PlaceStep& step) {
 
 // A card the deal may play: a face-up card (a face-down card is unknown to
 // the player and cannot be played).
-int PlayableCard(Engine& e, PileGroup group, int pile, size_t row) {
-  const int card = CardAt(PileOf(e, group, pile), 3 * row + 1);
-  return card > 0 && !e.table.IsFaceDown(card) ? card : 0;
+int PlayableCard(Game& g, PileGroup group, int pile, size_t row) {
+  const int card = CardAt(PileOf(g, group, pile), 3 * row + 1);
+  return card > 0 && !g.table.IsFaceDown(card) ? card : 0;
 }
 
 // The foundations post-deal code 95 offers: 0-3 for n = 0-3, 4-7 for
@@ -68,19 +69,21 @@ std::array<int, 2> GroupOfFour(int n) {
 
 // Codes 96 and 98: aces go home and the last card of the stock (of the
 // waste once the stock is empty) takes the ace's place, face up.
-void AcesHomeRefilled(Engine& e, PileGroup group) {
-  const int last = InPlay(e, PileGroup::Foundation) - 1;
-  ScanPlaces(e, group, [&](int k, size_t row) {
-    const int card = PlayableCard(e, group, k, row);
-    std::string& pile = PileOf(e, group, k);
-    if (CardRank(card) != 1 || !SendToFoundation(e, pile, 3 * row, 0, last)) return false;
-    for (std::string* source : {&PileOf(e, PileGroup::Stock, 0), &PileOf(e, PileGroup::Stock, 1)}) {
-      if (CodeCount(*source) == 0) continue;
-      const size_t top = 3 * (CodeCount(*source) - 1);
-      const int refill = CardAt(*source, top + 1);
-      pile.insert(3 * row, source->substr(top, 3));
-      source->resize(top);
-      e.table.SetFaceFlag(refill, "1");
+void AcesHomeRefilled(Game& g, Events& ev, PileGroup group) {
+  const int last = InPlay(g, PileGroup::Foundation) - 1;
+  ScanPlaces(g, group, [&](int k, size_t row) {
+    const int card = PlayableCard(g, group, k, row);
+    const PileRef pile{group, k};
+    if (CardRank(card) != 1 || !SendToFoundation(g, ev, pile, 3 * row, 0, last)) return false;
+    for (const PileRef source : {kStockPile, kWastePile}) {
+      const std::string& codes = g.table.At(source);
+      if (CodeCount(codes) == 0) continue;
+      const size_t top = 3 * (CodeCount(codes) - 1);
+      const int refill = CardAt(codes, top + 1);
+      const std::string code = codes.substr(top, 3);
+      g.table.EditPile(pile, [&](std::string& s) { s.insert(3 * row, code); });
+      g.table.EditPile(source, [top](std::string& s) { s.resize(top); });
+      g.table.SetFaceFlag(refill, "1");
       break;
     }
     return true;
@@ -89,48 +92,49 @@ void AcesHomeRefilled(Engine& e, PileGroup group) {
 
 }  // namespace
 
-bool SendToFoundation(Engine& e, std::string& pile, size_t offset, int first, int last) {
-  const int card = CardAt(pile, offset + 1);
+bool SendToFoundation(Game& g, Events& ev, PileRef pile, size_t offset, int first, int last) {
+  const int card = CardAt(g.table.At(pile), offset + 1);
   if (card <= 0) return false;
-  e.main.movingSingleCard = true;
   for (int f = std::max(first, 0); f <= std::min(last, kFoundationPiles - 1); ++f) {
-    if (!CanMoveToFoundation(e, f, card)) continue;
-    pile.erase(offset, 3);
-    e.table.AppendCardCode(PileGroup::Foundation, f, card, "1");
-    AddToScore(e, 1);
+    const Verdict v = CanMoveToFoundation(g, SingleCard(card), f);
+    if (!v.notice.empty()) ev.Message(v.notice);
+    if (!v.ok) continue;
+    g.table.EditPile(pile, [offset](std::string& s) { s.erase(offset, 3); });
+    g.table.AppendCardCode(PileGroup::Foundation, f, card, "1");
+    AddToScore(g, 1);
     return true;
   }
   return false;
 }
 
-void TableauCardsToFoundations(Engine& e, int code) {
-  const int last = InPlay(e, PileGroup::Foundation) - 1;
-  const bool pileByPile = e.params[P::DealPileByPile] != 0;
-  ScanPlaces(e, PileGroup::Tableau, [&](int k, size_t row) {
-    if (PlayableCard(e, PileGroup::Tableau, k, row) == 0) return false;
+void TableauCardsToFoundations(Game& g, Events& ev, int code) {
+  const int last = InPlay(g, PileGroup::Foundation) - 1;
+  const bool pileByPile = g.params[P::DealPileByPile] != 0;
+  ScanPlaces(g, PileGroup::Tableau, [&](int k, size_t row) {
+    if (PlayableCard(g, PileGroup::Tableau, k, row) == 0) return false;
     std::array<int, 2> range = {0, last};
     if (code == 94) range[0] = k;
     if (code == 95) range = GroupOfFour(pileByPile ? static_cast<int>(row) : k);
     // The cards above close up: the place holds the next card now.
-    return SendToFoundation(e, PileOf(e, PileGroup::Tableau, k), 3 * row, range[0], std::min(range[1], last));
+    return SendToFoundation(g, ev, TableauRef(k), 3 * row, range[0], std::min(range[1], last));
   });
 }
 
-void PostDealMoves(Engine& e) {
-  const int code = e.params[P::FoundationInitialCard];
+void PostDealMoves(Game& g, Events& ev) {
+  const int code = g.params[P::FoundationInitialCard];
   switch (code) {
-    case 93: case 94: case 95: TableauCardsToFoundations(e, code); break;
-    case 96: AcesHomeRefilled(e, PileGroup::Tableau); break;
+    case 93: case 94: case 95: TableauCardsToFoundations(g, ev, code); break;
+    case 96: AcesHomeRefilled(g, ev, PileGroup::Tableau); break;
     case 98: {
       // The reserves' aces are judged by the ordinary rule, not by the
       // foundations' own codes.
       std::array<int, kFoundationPiles> rules{};
       for (int k = 0; k < kFoundationPiles; ++k) {
-        rules[static_cast<size_t>(k)] = e.params[P::FoundationRule + k];
-        e.params.Set(P::FoundationRule + k, 0);
+        rules[static_cast<size_t>(k)] = g.params[P::FoundationRule + k];
+        g.params.Set(P::FoundationRule + k, 0);
       }
-      AcesHomeRefilled(e, PileGroup::Reserve);
-      for (int k = 0; k < kFoundationPiles; ++k) e.params.Set(P::FoundationRule + k, rules[static_cast<size_t>(k)]);
+      AcesHomeRefilled(g, ev, PileGroup::Reserve);
+      for (int k = 0; k < kFoundationPiles; ++k) g.params.Set(P::FoundationRule + k, rules[static_cast<size_t>(k)]);
       break;
     }
     default: break;

@@ -6,7 +6,8 @@
 
 #include "deal/deal.h"
 #include "common/text.h"
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 
 namespace orv {
 
@@ -155,12 +156,12 @@ int FindFreeSlot(const DeckOrder& deck, int start, bool forward) {
   return -1;
 }
 
-DeckOrder BuildDeckOrder(const DealDigits& d, const GameParameters& params, Host& host) {
+DeckOrder BuildDeckOrder(const DealDigits& d, const GameParameters& params, Events& ev) {
   const int deckCards = params[P::DeckCards];
   // Jokers count only when the game adds them; no more than the four there are.
   const int jokers = params[P::Jokers] == 1 ? std::clamp(params[P::JokerCount], 0, kMaxJokers) : 0;
   const int groups = SuitGroups(deckCards);
-  if (groups == 0) host.ShowMessage("Error 01 - fnGameNumberCardsArray");
+  if (groups == 0) ev.Message("Error 01 - fnGameNumberCardsArray");
 
   DeckOrder deck(static_cast<size_t>(std::max(deckCards, 0) + jokers), 0);
   if (deck.empty()) return deck;
@@ -173,17 +174,17 @@ DeckOrder BuildDeckOrder(const DealDigits& d, const GameParameters& params, Host
   return deck;
 }
 
-void fnGameNumberCardsArray(Engine& e, DeckOrder& deck) {
-  deck = BuildDeckOrder(ParseDealNumber(e.session.Get(sr::DealNumber)), e.params, e.host);
+void GameNumberCardsArray(Game& g, Events& ev, DeckOrder& deck) {
+  deck = BuildDeckOrder(ParseDealNumber(g.session.Get(sr::DealNumber)), g.params, ev);
 }
 
-std::string NewDealNumber(Engine& e) {
-  const auto a = static_cast<std::uint64_t>(e.random.Random(9999999));
-  const auto b = static_cast<std::uint64_t>(e.random.Random(999999));
+std::string NewDealNumber(Game& g) {
+  const auto a = static_cast<std::uint64_t>(g.random.Random(9999999));
+  const auto b = static_cast<std::uint64_t>(g.random.Random(999999));
   std::string number = std::to_string(a * b);
   if (number.size() < kDealDigitCount) number.insert(0, kDealDigitCount - number.size(), '0');
   number = RightStr(number, kDealDigitCount);
-  e.session.Put(sr::DealNumber, number);
+  g.session.Put(sr::DealNumber, number);
   return number;
 }
 

@@ -1,23 +1,21 @@
-// The object graph of a running program: every piece of game state the
-// rules share, owned in one place. The program builds one at start-up;
-// each test builds its own. Header-only on purpose: every subsystem may take
-// an Engine& without linking against the layer that starts it.
+// The object graph of a running program: the game under the rules, and
+// around it the host, the catalogue, the session record, the settings and
+// the table's geometry. The program builds one at start-up; each test
+// builds its own.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "cards/card_table.h"
-#include "common/random.h"
-#include "common/text.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "cards/table_geometry.h"
+#include "common/text.h"
 #include "games/catalogue.h"
-#include "games/parameters.h"
 #include "platform/host.h"
 #include "platform/profile.h"
 #include "platform/view.h"
-#include "rules/history.h"
 #include "settings/session_record.h"
 #include "settings/settings.h"
 
@@ -28,30 +26,44 @@ struct Folders {
   std::string data;     // the player's folder
 };
 
+// What the rules report reaches the player through the host (messages,
+// sounds as the player's settings allow) and the installed view.
+class DesktopEvents : public Events {
+ public:
+  DesktopEvents(Host& host, const SessionRecord& session, View* const& view)
+      : host_(host), session_(session), view_(view) {}
+  void Message(std::string_view text) override { host_.ShowMessage(text); }
+  void Sound(std::string_view name, SrField setting) override {
+    if (session_.IsNotNo(sr::SoundsEnabled) && session_.IsNotNo(setting)) host_.PlaySound(name);
+  }
+  void PileChanged(PileRef pile) override { view_->PileChanged(PileName(pile)); }
+  void TableChanged() override { view_->TableChanged(); }
+
+ private:
+  Host& host_;
+  const SessionRecord& session_;
+  View* const& view_;
+};
+
 class Engine {
  public:
   Engine(Host& h, Folders f)
-      : host(h), folders(std::move(f)), catalogue(folders.program, folders.data), table(params) {}
+      : host(h), folders(std::move(f)), catalogue(folders.program, folders.data), game(session),
+        events(host, session, view) {}
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   Host& host;
   const Folders folders;
   SessionRecord session;
-  GameParameters params;
-  PileRuleBackup pileRules;
   Catalogue catalogue;
-  CardTable table;
-  TableGeometry main;
   StartupSettings startup;
-  // Draws deal numbers (and the one chance step of some deals); seeded at
-  // start-up from the clock, so every run of the program deals afresh.
-  DealRandom random;
-  History undo;
-  History redo;
+  Game game;
+  TableGeometry geometry;
 
   // Where changed piles are announced; the program installs its table.
   View* view = &noView_;
+  DesktopEvents events;
 
   // The settings file of the data folder (opened afresh at every access).
   ProfileFile Settings() const { return ProfileFile(SettingsPath(folders.data, session)); }
@@ -61,8 +73,8 @@ class Engine {
 
   // Clears the parameters and loads the current game's column.
   bool LoadCurrentGame() {
-    params.Clear();
-    return catalogue.LoadGameParameters(host, session, params, pileRules);
+    game.params.Clear();
+    return catalogue.LoadGameParameters(host, session, game.params, game.pileRules);
   }
 
  private:

@@ -2,17 +2,11 @@
 
 #include <algorithm>
 
-#include "play/engine.h"
+#include "cards/game.h"
 
 namespace orv::board {
 
 namespace {
-
-template <typename List>
-const std::string& Entry(const List& list, int k) {
-  static const std::string kNoPile;
-  return k >= 0 && k < static_cast<int>(list.size()) ? list[static_cast<size_t>(k)] : kNoPile;
-}
 
 // The card at 0-based place i.
 int CardAtPlace(std::string_view pile, int i) { return CardAt(pile, 3 * static_cast<size_t>(i) + 1); }
@@ -23,24 +17,24 @@ bool ContinuesInSuit(int below, int card) {
 
 }  // namespace
 
-int TableauInPlay(const Engine& e) { return e.table.InPlay(PileGroup::Tableau); }
-int FoundationsInPlay(const Engine& e) { return e.table.InPlay(PileGroup::Foundation); }
-int ReservesInPlay(const Engine& e) { return e.table.InPlay(PileGroup::Reserve); }
+int TableauInPlay(const Game& g) { return g.table.InPlay(PileGroup::Tableau); }
+int FoundationsInPlay(const Game& g) { return g.table.InPlay(PileGroup::Foundation); }
+int ReservesInPlay(const Game& g) { return g.table.InPlay(PileGroup::Reserve); }
 
-const std::string& Tableau(const Engine& e, int k) { return Entry(e.table.piles().tableau, k); }
-const std::string& Foundation(const Engine& e, int k) { return Entry(e.table.piles().foundations, k); }
-const std::string& Reserve(const Engine& e, int k) { return Entry(e.table.piles().reserves, k); }
-const std::string& StockPile(const Engine& e, int k) { return Entry(e.table.piles().stock, k); }
+const std::string& Tableau(const Game& g, int k) { return g.table.Tableau(k); }
+const std::string& Foundation(const Game& g, int k) { return g.table.Foundation(k); }
+const std::string& Reserve(const Game& g, int k) { return g.table.Reserve(k); }
+const std::string& StockPile(const Game& g, int k) { return g.table.Stock(k); }
 
-int CardsOnTableau(const Engine& e, int first, int last) {
+int CardsOnTableau(const Game& g, int first, int last) {
   int n = 0;
-  for (int k = first; k <= last; ++k) n += CardsIn(Tableau(e, k));
+  for (int k = first; k <= last; ++k) n += CardsIn(Tableau(g, k));
   return n;
 }
 
-int CardsOnFoundations(const Engine& e, int first, int last) {
+int CardsOnFoundations(const Game& g, int first, int last) {
   int n = 0;
-  for (int k = first; k <= last; ++k) n += CardsIn(Foundation(e, k));
+  for (int k = first; k <= last; ++k) n += CardsIn(Foundation(g, k));
   return n;
 }
 
@@ -54,11 +48,11 @@ int OrderedPlaces(std::string_view row) {
   return ordered;
 }
 
-Column ColumnAt(const Engine& e, int place) {
+Column ColumnAt(const Game& g, int place) {
   Column c;
   for (int row = 0; row < kColumnRows; ++row) {
     // A place the row does not reach reads as a gap, as a damaged code does.
-    const int card = CardAtPlace(Tableau(e, row), place - 1);
+    const int card = CardAtPlace(Tableau(g, row), place - 1);
     if (card == 0) {
       if (!c.onlyGaps) c.spoiled = true;
       continue;

@@ -10,20 +10,21 @@
 
 namespace orv {
 
-class Engine;
+class Game;
+class Events;
 
 namespace board {
 
 // Pile entries clamped to the lists, so a damaged count cannot reach past them.
-int TableauInPlay(const Engine& e);
-int FoundationsInPlay(const Engine& e);
-int ReservesInPlay(const Engine& e);
+int TableauInPlay(const Game& g);
+int FoundationsInPlay(const Game& g);
+int ReservesInPlay(const Game& g);
 
 // 0-based indices; an index outside the list reads as an empty pile.
-const std::string& Tableau(const Engine& e, int k);
-const std::string& Foundation(const Engine& e, int k);
-const std::string& Reserve(const Engine& e, int k);
-const std::string& StockPile(const Engine& e, int k);  // 0 stock, 1 waste, 2 second waste
+const std::string& Tableau(const Game& g, int k);
+const std::string& Foundation(const Game& g, int k);
+const std::string& Reserve(const Game& g, int k);
+const std::string& StockPile(const Game& g, int k);  // 0 stock, 1 waste, 2 second waste
 
 // Every code counts, a gap code too.
 inline int CardsIn(std::string_view pile) { return static_cast<int>(CodeCount(pile)); }
@@ -31,15 +32,15 @@ inline bool IsEmpty(std::string_view pile) { return CodeCount(pile) == 0; }
 
 // The tableau piles in play that pass the test.
 template <typename Test>
-int CountTableau(const Engine& e, Test test) {
+int CountTableau(const Game& g, Test test) {
   int n = 0;
-  for (int k = 0; k < TableauInPlay(e); ++k) n += test(Tableau(e, k)) ? 1 : 0;
+  for (int k = 0; k < TableauInPlay(g); ++k) n += test(Tableau(g, k)) ? 1 : 0;
   return n;
 }
 
 // Cards on tableau piles (foundations) first..last, 0-based and inclusive.
-int CardsOnTableau(const Engine& e, int first, int last);
-int CardsOnFoundations(const Engine& e, int first, int last);
+int CardsOnTableau(const Game& g, int first, int last);
+int CardsOnFoundations(const Game& g, int first, int last);
 
 // A row of the gap games: 0 unless its first card is a 2; otherwise 1 for
 // that card plus 1 for each following card, up to the last place but one
@@ -59,7 +60,7 @@ struct Column {
 inline constexpr int kColumnCount = 13;
 inline constexpr int kColumnRows = 4;
 inline constexpr int kColumnTarget = 30;
-Column ColumnAt(const Engine& e, int place);
+Column ColumnAt(const Game& g, int place);
 inline bool ColumnAddsUp(const Column& c) { return !c.spoiled && c.rankSum == kColumnTarget; }
 
 // The pile holds exactly the nine cards 9 down to Ace, from the bottom.

@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "play/engine.h"
+#include "cards/game.h"
+#include "common/text.h"
 #include "records/board_facts.h"
 #include "records/win.h"
 
@@ -23,10 +24,10 @@ constexpr int kJokersInDeck = kCardCount - kFirstJoker + 1;
 constexpr long long kLowestScore = -99999;
 constexpr long long kHighestScore = 999999;
 
-bool GeneralScoring(const Engine& e) { return e.session.Get(sr::ScoringSystem) == kGeneralScoring; }
+bool GeneralScoring(const Game& g) { return g.session.Get(sr::ScoringSystem) == kGeneralScoring; }
 
-void StoreScore(Engine& e, long long score) {
-  e.session.Put(sr::Score, std::to_string(std::clamp(score, kLowestScore, kHighestScore)));
+void StoreScore(Game& g, long long score) {
+  g.session.Put(sr::Score, std::to_string(std::clamp(score, kLowestScore, kHighestScore)));
 }
 
 // The start of the general score: minus the cards the deck holds once its
@@ -41,100 +42,100 @@ int BaseScore(int stripped, int deckCards) {
   }
 }
 
-int GeneralScore(const Engine& e) {
-  if (!GeneralScoring(e)) return 0;
-  const GameParameters& p = e.params;
+int GeneralScore(const Game& g) {
+  if (!GeneralScoring(g)) return 0;
+  const GameParameters& p = g.params;
   // The jokers' points are taken back as they reach the foundations. A joker
   // count means nothing unless the game adds jokers (the deal deals none
   // then), so it costs nothing either.
   const int jokers = p[P::Jokers] == 1 ? std::clamp(p[P::JokerCount], 0, kJokersInDeck) : 0;
-  const int cards = CardsIn(StockPile(e, 2)) - jokers + CardsOnFoundations(e, 0, FoundationsInPlay(e) - 1);
+  const int cards = CardsIn(StockPile(g, 2)) - jokers + CardsOnFoundations(g, 0, FoundationsInPlay(g) - 1);
   return BaseScore(p[P::StrippedDeck], p[P::DeckCards]) + kPointsPerCard * (p[P::ScoreOffset] + cards);
 }
 
-int OrderedPlacesOfRows(const Engine& e) {
+int OrderedPlacesOfRows(const Game& g) {
   int n = 0;
-  for (int k = 0; k < TableauInPlay(e); ++k) n += OrderedPlaces(Tableau(e, k));
+  for (int k = 0; k < TableauInPlay(g); ++k) n += OrderedPlaces(Tableau(g, k));
   return n;
 }
 
 // Piles from pile 1 on whose first card is card number k or k + 13 (k the
 // pile's number), up to the first pile that breaks the chain.
-int MatchedPiles(const Engine& e) {
+int MatchedPiles(const Game& g) {
   int k = 0;
-  for (; k < TableauInPlay(e); ++k) {
-    const int first = CardAt(Tableau(e, k), 1);
+  for (; k < TableauInPlay(g); ++k) {
+    const int first = CardAt(Tableau(g, k), 1);
     if (first != k + 1 && first != k + 14) break;
   }
   return k;
 }
 
-int ColumnsAddingUp(const Engine& e) {
+int ColumnsAddingUp(const Game& g) {
   int n = 0;
-  for (int place = 1; place <= kColumnCount; ++place) n += ColumnAddsUp(ColumnAt(e, place)) ? 1 : 0;
+  for (int place = 1; place <= kColumnCount; ++place) n += ColumnAddsUp(ColumnAt(g, place)) ? 1 : 0;
   return n;
 }
 
 // The score by the family's formula; none for the families whose score is
 // kept elsewhere or not yet due.
-std::optional<int> FamilyScore(const Engine& e) {
-  const int n = e.params[P::DeckCards];
-  const int offset = kPointsPerCard * e.params[P::ScoreOffset];
-  const int secondWaste = CardsIn(StockPile(e, 2));
-  const int tableau = CardsOnTableau(e, 0, TableauInPlay(e) - 1);
-  const int misses = e.main.missCount;
-  switch (e.params[P::Family]) {
+std::optional<int> FamilyScore(const Game& g) {
+  const int n = g.params[P::DeckCards];
+  const int offset = kPointsPerCard * g.params[P::ScoreOffset];
+  const int secondWaste = CardsIn(StockPile(g, 2));
+  const int tableau = CardsOnTableau(g, 0, TableauInPlay(g) - 1);
+  const int misses = g.state.missCount;
+  switch (g.params[P::Family]) {
     case 9: case 59: return std::nullopt;  // the poker panel keeps the score
     case 64: return std::nullopt;          // the partial-score panel keeps it
-    case 32: return offset - n + kPointsPerCard * OrderedPlacesOfRows(e);
-    case 34: return -n + 10 * MatchedPiles(e);
+    case 32: return offset - n + kPointsPerCard * OrderedPlacesOfRows(g);
+    case 34: return -n + 10 * MatchedPiles(g);
     case 35: return -n + 10 * secondWaste;
-    case 36: return -52 + 15 * SequenceCount(Reserve(e, 0)) - misses;
+    case 36: return -52 + 15 * SequenceCount(Reserve(g, 0)) - misses;
     case 37: return -52 - 2 * misses + 10 * (secondWaste / 2);
     case 39: return -52 - misses + 7 * (secondWaste / 2);
     case 38: case 40: case 41: case 42: case 46: case 76: case 77: return 0;
-    case 43: return -n + 225 * CountTableau(e, HoldsNineDownToAce);
+    case 43: return -n + 225 * CountTableau(g, HoldsNineDownToAce);
     case 44: return -n;
     case 47: return tableau > 0 ? -n + kPointsPerCard * secondWaste : 4 * n;
-    case 48: return offset - n + kPointsPerCard * CardsIn(Foundation(e, 1));
-    case 49: case 63: return offset - n + kPointsPerCard * CardsOnTableau(e, 0, 23);
+    case 48: return offset - n + kPointsPerCard * CardsIn(Foundation(g, 1));
+    case 49: case 63: return offset - n + kPointsPerCard * CardsOnTableau(g, 0, 23);
     case 55: case 72: return -n + kPointsPerCard * tableau;
-    case 57: return IsWon(e) ? 48 : -52;
+    case 57: return IsWon(g) ? 48 : -52;
     // The target total counts only as the win test sees it: five single
     // cards, so that fewer cards that happen to add up score nothing.
-    case 58: return IsWon(e) ? 23 : -52;
-    case 62: return -n + kPointsPerCard * (CardsOnTableau(e, 0, 15) + CardsOnFoundations(e, 0, 7));
-    case 65: return -n + kPointsPerCard * (tableau + CardsOnFoundations(e, 0, FoundationsInPlay(e) - 1));
+    case 58: return IsWon(g) ? 23 : -52;
+    case 62: return -n + kPointsPerCard * (CardsOnTableau(g, 0, 15) + CardsOnFoundations(g, 0, 7));
+    case 65: return -n + kPointsPerCard * (tableau + CardsOnFoundations(g, 0, FoundationsInPlay(g) - 1));
     case 70: return offset - n + kPointsPerCard * secondWaste;
     // Counted once the table has been drawn whole: the columns are
     // meaningless half-dealt.
-    case 74: return e.main.dealFinished ? std::optional(20 - n + 20 * ColumnsAddingUp(e)) : std::nullopt;
-    default: return GeneralScore(e);
+    case 74: return g.state.dealFinished ? std::optional(20 - n + 20 * ColumnsAddingUp(g)) : std::nullopt;
+    default: return GeneralScore(g);
   }
 }
 
 }  // namespace
 
-int StoredScore(const Engine& e) {
-  const long long score = ParseIntOr(e.session.Get(sr::Score), 0);
+int StoredScore(const Game& g) {
+  const long long score = ParseIntOr(g.session.Get(sr::Score), 0);
   return static_cast<int>(std::clamp(score, kLowestScore, kHighestScore));
 }
 
-void UpdateScore(Engine& e) {
-  if (const auto score = FamilyScore(e)) StoreScore(e, *score);
+void UpdateScore(Game& g) {
+  if (const auto score = FamilyScore(g)) StoreScore(g, *score);
 }
 
-void AddToScore(Engine& e, int count, bool recompute) {
-  switch (e.params[P::Family]) {
+void AddToScore(Game& g, int count, bool recompute) {
+  switch (g.params[P::Family]) {
     case 9: case 59: case 76: case 77: return;
     default: break;
   }
-  if (!GeneralScoring(e)) return;
+  if (!GeneralScoring(g)) return;
   if (recompute) {
-    UpdateScore(e);
+    UpdateScore(g);
     return;
   }
-  StoreScore(e, StoredScore(e) + static_cast<long long>(kPointsPerCard) * count);
+  StoreScore(g, StoredScore(g) + static_cast<long long>(kPointsPerCard) * count);
 }
 
 int SequenceCount(std::string_view pile) {

@@ -7,21 +7,22 @@
 
 namespace orv {
 
-class Engine;
+class Game;
+class Events;
 
 // The score held in the session record; a value that cannot be read is 0.
-int StoredScore(const Engine& e);
+int StoredScore(const Game& g);
 
 // Recomputes the score by the game family's formula and stores it. The
 // families whose score a panel of their own keeps (9, 59, 64) are left as
 // they stand, and so is family 74 until the deal has been drawn.
-void UpdateScore(Engine& e);
+void UpdateScore(Game& g);
 
 // Cards that reached the foundations outside a move (the deal sends some
 // there): 5 points each, or a recomputation when `recompute` is set. Only
 // while the general scoring system is in use, and never in the families
 // whose score is kept by other means (9, 59, 76, 77).
-void AddToScore(Engine& e, int count, bool recompute = false);
+void AddToScore(Game& g, int count, bool recompute = false);
 
 // The memory sequence: 1 for a single Ace, 0 for any other single card;
 // otherwise the cards from the bottom that rise one rank at a time (no

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "deal/deal.h"
-#include "play/engine.h"
+#include "cards/game.h"
 #include "records/board_facts.h"
 #include "records/score.h"
 
@@ -16,26 +16,26 @@ namespace {
 
 // Every tableau pile first..last (0-based, inclusive) passes the test.
 template <typename Test>
-bool EveryTableau(const Engine& e, int first, int last, Test test) {
+bool EveryTableau(const Game& g, int first, int last, Test test) {
   for (int k = first; k <= last; ++k)
-    if (!test(Tableau(e, k))) return false;
+    if (!test(Tableau(g, k))) return false;
   return true;
 }
 
 template <typename Test>
-bool EveryTableauInPlay(const Engine& e, Test test) {
-  return EveryTableau(e, 0, TableauInPlay(e) - 1, test);
+bool EveryTableauInPlay(const Game& g, Test test) {
+  return EveryTableau(g, 0, TableauInPlay(g) - 1, test);
 }
 
 template <typename Test>
-bool EveryFoundation(const Engine& e, int first, int last, Test test) {
+bool EveryFoundation(const Game& g, int first, int last, Test test) {
   for (int k = first; k <= last; ++k)
-    if (!test(Foundation(e, k))) return false;
+    if (!test(Foundation(g, k))) return false;
   return true;
 }
 
-bool StockEmpty(const Engine& e) { return IsEmpty(StockPile(e, 0)); }
-bool StockAndWasteEmpty(const Engine& e) { return StockEmpty(e) && IsEmpty(StockPile(e, 1)); }
+bool StockEmpty(const Game& g) { return IsEmpty(StockPile(g, 0)); }
+bool StockAndWasteEmpty(const Game& g) { return StockEmpty(g) && IsEmpty(StockPile(g, 1)); }
 
 auto Holds(int cards) {
   return [cards](std::string_view pile) { return CardsIn(pile) == cards; };
@@ -58,47 +58,47 @@ bool SingleAce(std::string_view pile) { return CardRank(SingleCard(pile)) == 1; 
 
 // Stock, waste, the tableau and the reserves in play cleared. In families
 // 4 and 67 the tableau keeps its places, so its piles may hold gap codes.
-bool GeneralTest(const Engine& e) {
-  const int family = e.params[P::Family];
-  const bool cleared = family == 4 || family == 67 ? EveryTableauInPlay(e, OnlyGaps) : EveryTableauInPlay(e, Empty);
-  if (!cleared || !StockAndWasteEmpty(e)) return false;
-  for (int k = 0; k < ReservesInPlay(e); ++k)
-    if (!IsEmpty(Reserve(e, k))) return false;
+bool GeneralTest(const Game& g) {
+  const int family = g.params[P::Family];
+  const bool cleared = family == 4 || family == 67 ? EveryTableauInPlay(g, OnlyGaps) : EveryTableauInPlay(g, Empty);
+  if (!cleared || !StockAndWasteEmpty(g)) return false;
+  for (int k = 0; k < ReservesInPlay(g); ++k)
+    if (!IsEmpty(Reserve(g, k))) return false;
   return true;
 }
 
 // Family 57: single cards on piles 1-16 whose rows of four add up to the
 // four totals the deal set.
-bool RowsMeetTargets(const Engine& e) {
+bool RowsMeetTargets(const Game& g) {
   constexpr int kRowPiles = 4;
-  for (size_t row = 0; row < e.main.targetTotals.size(); ++row) {
+  for (size_t row = 0; row < g.state.targetTotals.size(); ++row) {
     int sum = 0;
     for (int k = 0; k < kRowPiles; ++k) {
-      const int card = SingleCard(Tableau(e, static_cast<int>(row) * kRowPiles + k));
+      const int card = SingleCard(Tableau(g, static_cast<int>(row) * kRowPiles + k));
       if (card == 0) return false;
       sum += CardRank(card);
     }
-    if (sum != e.main.targetTotals[row]) return false;
+    if (sum != g.state.targetTotals[row]) return false;
   }
   return true;
 }
 
 // Family 58: single cards on foundations 1-5 adding up to the deal's total.
-bool FoundationsMeetTarget(const Engine& e) {
+bool FoundationsMeetTarget(const Game& g) {
   constexpr int kTargetFoundations = 5;
   int sum = 0;
   for (int k = 0; k < kTargetFoundations; ++k) {
-    const int card = SingleCard(Foundation(e, k));
+    const int card = SingleCard(Foundation(g, k));
     if (card == 0) return false;
     sum += CardRank(card);
   }
-  return sum == TargetTotalOfDeal(e.session.Get(sr::DealNumber));
+  return sum == TargetTotalOfDeal(g.session.Get(sr::DealNumber));
 }
 
 // Family 74: every column adds up to thirty or holds nothing but gaps.
-bool ColumnsSettled(const Engine& e) {
+bool ColumnsSettled(const Game& g) {
   for (int place = 1; place <= kColumnCount; ++place) {
-    const Column c = ColumnAt(e, place);
+    const Column c = ColumnAt(g, place);
     if (!c.onlyGaps && !ColumnAddsUp(c)) return false;
   }
   return true;
@@ -106,34 +106,34 @@ bool ColumnsSettled(const Engine& e) {
 
 }  // namespace
 
-bool IsWon(const Engine& e) {
-  const GameParameters& p = e.params;
+bool IsWon(const Game& g) {
+  const GameParameters& p = g.params;
   switch (p[P::Family]) {
-    case 9: case 59: case 77: return EveryTableauInPlay(e, NotEmpty);
-    case 21: case 22: case 70: return StockEmpty(e) && CardsIn(Tableau(e, 0)) <= 4;
-    case 27: return StockAndWasteEmpty(e) && EveryTableauInPlay(e, Holds(1));
-    case 31: return StockEmpty(e) && EveryTableauInPlay(e, SingleAce);
-    case 32: return EveryTableauInPlay(e, RowInOrder);
+    case 9: case 59: case 77: return EveryTableauInPlay(g, NotEmpty);
+    case 21: case 22: case 70: return StockEmpty(g) && CardsIn(Tableau(g, 0)) <= 4;
+    case 27: return StockAndWasteEmpty(g) && EveryTableauInPlay(g, Holds(1));
+    case 31: return StockEmpty(g) && EveryTableauInPlay(g, SingleAce);
+    case 32: return EveryTableauInPlay(g, RowInOrder);
     case 34: case 35: case 36: case 37: case 39: case 40: case 42: case 47:
-      return StoredScore(e) >= p[P::TargetScore];
-    case 41: return EveryFoundation(e, 1, FoundationsInPlay(e) - 1, Empty);
-    case 43: return CountTableau(e, HoldsNineDownToAce) > 0;
+      return StoredScore(g) >= p[P::TargetScore];
+    case 41: return EveryFoundation(g, 1, FoundationsInPlay(g) - 1, Empty);
+    case 43: return CountTableau(g, HoldsNineDownToAce) > 0;
     case 44: case 46: case 48: return false;  // these end by their own rules
-    case 45: return CountTableau(e, NotEmpty) == 4;
-    case 49: case 63: return EveryTableau(e, 0, 23, Holds(4));
-    case 52: return StockAndWasteEmpty(e) && EveryTableauInPlay(e, Empty) && CardsIn(Reserve(e, 0)) == 8;
-    case 55: return StockEmpty(e);
-    case 57: return RowsMeetTargets(e);
-    case 58: return FoundationsMeetTarget(e);
-    case 62: return StockEmpty(e) && EveryTableau(e, 0, 8, Empty);
-    case 64: return StockEmpty(e) && EveryTableau(e, 0, 2, Empty);
-    case 65: return StockAndWasteEmpty(e);
-    case 72: return EveryTableauInPlay(e, Holds(5));
+    case 45: return CountTableau(g, NotEmpty) == 4;
+    case 49: case 63: return EveryTableau(g, 0, 23, Holds(4));
+    case 52: return StockAndWasteEmpty(g) && EveryTableauInPlay(g, Empty) && CardsIn(Reserve(g, 0)) == 8;
+    case 55: return StockEmpty(g);
+    case 57: return RowsMeetTargets(g);
+    case 58: return FoundationsMeetTarget(g);
+    case 62: return StockEmpty(g) && EveryTableau(g, 0, 8, Empty);
+    case 64: return StockEmpty(g) && EveryTableau(g, 0, 2, Empty);
+    case 65: return StockAndWasteEmpty(g);
+    case 72: return EveryTableauInPlay(g, Holds(5));
     case 73:
-      return StockAndWasteEmpty(e) && EveryFoundation(e, 0, FoundationsInPlay(e) - 1, Holds(10)) &&
-             EveryTableauInPlay(e, KingQueenJack);
-    case 74: return ColumnsSettled(e);
-    default: return GeneralTest(e);
+      return StockAndWasteEmpty(g) && EveryFoundation(g, 0, FoundationsInPlay(g) - 1, Holds(10)) &&
+             EveryTableauInPlay(g, KingQueenJack);
+    case 74: return ColumnsSettled(g);
+    default: return GeneralTest(g);
   }
 }
 

@@ -5,10 +5,11 @@
 
 namespace orv {
 
-class Engine;
+class Game;
+class Events;
 
 // The win test of the game family, run after every completed move.
-bool IsWon(const Engine& e);
+bool IsWon(const Game& g);
 
 // The total the five foundation cards of family 58 must add up to. Digits
 // 3, 5, 8, 10 and 12 of the 13-digit deal number (1-based), in this order,

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "rules/execute.h"
 #include "rules/history.h"
 #include "rules/pile_facts.h"
-#include "rules/sound_events.h"
 #include "rules/validation.h"
 
 namespace orv {
@@ -36,19 +36,19 @@ bool IsCollectingCode(int code) {
 }
 
 // The first empty collecting foundation in play; -1 when there is none.
-int CollectingFoundation(const Engine& e) {
-  for (int k = 0; k < facts::FoundationsInPlay(e); ++k)
-    if (IsCollectingCode(e.params[P::FoundationBaseRank + k]) && facts::FoundationPile(e, k).empty()) return k;
+int CollectingFoundation(const Game& g) {
+  for (int k = 0; k < facts::FoundationsInPlay(g); ++k)
+    if (IsCollectingCode(g.params[P::FoundationBaseRank + k]) && facts::FoundationPile(g, k).empty()) return k;
   return -1;
 }
 
 bool SameColour(int a, int b) { return IsRedCard(a) == IsRedCard(b); }
 
 // The suit or colour a card below the top must show under code `code`.
-bool FollowsSuitRule(const Engine& e, int code, int pile, int card, int above, int top) {
+bool FollowsSuitRule(const Game& g, int code, int pile, int card, int above, int top) {
   switch (code) {
     case kByTableauRule: {
-      const int rule = e.params[P::TableauRule + pile];
+      const int rule = g.params[P::TableauRule + pile];
       if (rule == 3) return !SameColour(card, above);
       if (rule == 0) return CardSuit(card) == CardSuit(top);
       return true;
@@ -67,8 +67,8 @@ bool Neighbours(int a, int b) {
 // How many cards from the top of the pile form a completed run under
 // `code`; 0 when they do not. Under code 95 the run reads king to ace from
 // the top, otherwise ace to king; code 99 takes the whole pile.
-int CompletedRunLength(const Engine& e, int code, int pile) {
-  const std::string& s = facts::TableauPile(e, pile);
+int CompletedRunLength(const Game& g, int code, int pile) {
+  const std::string& s = facts::TableauPile(g, pile);
   const int count = static_cast<int>(CodeCount(s));
   const int top = CardAt(s, 3 * count - 2);
   const bool down = code == kInSuitKingFirst;
@@ -76,8 +76,8 @@ int CompletedRunLength(const Engine& e, int code, int pile) {
   int above = 0;
   for (int i = 0; i < count; ++i) {
     const int card = CardAt(s, 3 * (count - i) - 2);
-    if (e.table.IsFaceDown(card)) return 0;  // gaps read as face down too
-    if (i > 0 && !FollowsSuitRule(e, code, pile, card, above, top)) return 0;
+    if (g.table.IsFaceDown(card)) return 0;  // gaps read as face down too
+    if (i > 0 && !FollowsSuitRule(g, code, pile, card, above, top)) return 0;
     if (code == kAnySuitChain) {
       if (i > 0 && !Neighbours(above, card)) return 0;
     } else {
@@ -92,48 +92,48 @@ int CompletedRunLength(const Engine& e, int code, int pile) {
 
 }  // namespace
 
-void RemoveCompletedRun(Engine& e, int pile) {
-  if (pile < 0 || pile >= facts::TableauInPlay(e)) return;
-  if (CodeCount(facts::TableauPile(e, pile)) < kRunLength) return;
-  const int target = CollectingFoundation(e);
+void RemoveCompletedRun(Game& g, Events& ev, int pile) {
+  if (pile < 0 || pile >= facts::TableauInPlay(g)) return;
+  if (CodeCount(facts::TableauPile(g, pile)) < kRunLength) return;
+  const int target = CollectingFoundation(g);
   if (target < 0) return;
-  const int code = e.params[P::FoundationBaseRank + target];
-  const int length = CompletedRunLength(e, code, pile);
+  const int code = g.params[P::FoundationBaseRank + target];
+  const int length = CompletedRunLength(g, code, pile);
   if (length == 0) return;
-  const std::string& s = facts::TableauPile(e, pile);
+  const std::string& s = facts::TableauPile(g, pile);
   const int top = CardAt(s, s.size() - 2);
   // Runs collected by "R" foundations keep red and black in equal shares:
   // each colour may fill at most half of them (a game without any passes).
-  if (code != kInSuitKingFirst && !BalanceRule(e, kByTableauRule, top)) return;
+  if (code != kInSuitKingFirst && !BalanceRule(g, kByTableauRule, top)) return;
 
-  PlaySoundEvent(e, "Redeal", sr::SoundsRedeal);
-  const bool hidden = e.main.FoundationX(target) < 0;
-  const std::string destination = hidden ? std::string("Waste") : "Dest" + IntToFixed(target + 1, 2);
+  ev.Sound("Redeal", sr::SoundsRedeal);
+  const bool hidden = g.hiddenFoundations[static_cast<size_t>(target)];
+  const std::string destination = hidden ? std::string(kToSecondWaste) : PileName(FoundationRef(target));
   for (int moved = 0; moved < length && moved < kRunLength; ++moved) {
-    const std::string& now = facts::TableauPile(e, pile);
+    const std::string& now = facts::TableauPile(g, pile);
     if (now.size() < 3) break;
-    if (ExecuteFollowUpMove(e, CardAt(now, now.size() - 2), destination)) DropNewestEntries(e, 1);
+    if (ExecuteFollowUpMove(g, ev, CardAt(now, now.size() - 2), destination)) DropNewestEntries(g, 1);
   }
 }
 
-bool TurnUpExposedCards(Engine& e) {
-  if (!e.session.IsNotNo(sr::AutomaticFaceUp) || e.params[P::AutoplayTurnsUpFirst] == 0) return false;
+bool TurnUpExposedCards(Game& g, Events& ev) {
+  if (!g.session.IsNotNo(sr::AutomaticFaceUp) || g.params[P::AutoplayTurnsUpFirst] == 0) return false;
   bool turned = false;
-  for (int k = 0; k < facts::TableauInPlay(e); ++k) {
-    const int top = facts::TopOrEmpty(facts::TableauPile(e, k));
-    if (top <= 0 || !e.table.IsFaceDown(top)) continue;
-    TurnFaceUp(e, top, k);
-    DropNewestEntries(e, 1);
+  for (int k = 0; k < facts::TableauInPlay(g); ++k) {
+    const int top = facts::TopOrEmpty(facts::TableauPile(g, k));
+    if (top <= 0 || !g.table.IsFaceDown(top)) continue;
+    TurnFaceUp(g, ev, top, k);
+    DropNewestEntries(g, 1);
     turned = true;
   }
   return turned;
 }
 
-void TurnFaceUp(Engine& e, int card, int pile) {
-  RecordPosition(e, e.undo);
-  e.table.SetFaceFlag(card, "1");
-  PlaySoundEvent(e, "Face_up", sr::SoundsFaceUp);
-  e.view->PileChanged(PileName(PileRef{PileGroup::Tableau, pile}));
+void TurnFaceUp(Game& g, Events& ev, int card, int pile) {
+  RecordPosition(g, g.undo);
+  g.table.SetFaceFlag(card, "1");
+  ev.Sound("Face_up", sr::SoundsFaceUp);
+  ev.PileChanged(PileRef{PileGroup::Tableau, pile});
 }
 
 }  // namespace orv

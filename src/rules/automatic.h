@@ -5,14 +5,15 @@
 
 namespace orv {
 
-class Engine;
+class Game;
+class Events;
 
 // Removes a completed run from the top of tableau pile `pile` (0-based).
-void RemoveCompletedRun(Engine& e, int pile);
+void RemoveCompletedRun(Game& g, Events& ev, int pile);
 // Turns up every face-down top card of the tableau piles in play; true when
 // any was turned.
-bool TurnUpExposedCards(Engine& e);
+bool TurnUpExposedCards(Game& g, Events& ev);
 // Turns one face-down top card up, with its own history entry.
-void TurnFaceUp(Engine& e, int card, int pile);
+void TurnFaceUp(Game& g, Events& ev, int card, int pile);
 
 }  // namespace orv

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "records/score.h"
 #include "rules/automatic.h"
 #include "rules/execute_internal.h"
@@ -16,50 +17,49 @@ namespace orv {
 
 namespace {
 
-constexpr std::string_view kAutoplayPrefix = "Dest_Autoplay";
 constexpr int kMovesCounted = 2;  // only "none yet", "one" and "more" matter
 
 enum class MoveKind { Player, FollowUp };
 
 // Until the first move, some games allow only a tableau card to a foundation.
-bool HeldBackByFirstMoveRule(const Engine& e, int card, std::string_view target) {
-  if (e.params[P::FirstMoveToFoundation] != 1 || e.main.movesMade != 0) return false;
-  return !(facts::OnTableau(CardLocation(e, card)) && target.starts_with("Dest"));
+bool HeldBackByFirstMoveRule(const Game& g, int card, std::string_view target) {
+  if (g.params[P::FirstMoveToFoundation] != 1 || g.state.movesMade != 0) return false;
+  return !(facts::OnTableau(CardLocation(g, card)) && target.starts_with("Dest"));
 }
 
-exec::Outcome ToNamedPile(Engine& e, int card, std::string_view target) {
+exec::Outcome ToNamedPile(Game& g, Events& ev, int card, std::string_view target, bool single) {
   bool byAutoplay = false;
   std::string name(target);
-  if (target.starts_with(kAutoplayPrefix)) {
+  if (target.starts_with(kAutoplayTarget)) {
     byAutoplay = true;
-    name = "Dest" + std::string(target.substr(kAutoplayPrefix.size()));
+    name = "Dest" + std::string(target.substr(kAutoplayTarget.size()));
   }
   const PileRef ref = ParsePileName(name);
   switch (ref.group) {
-    case PileGroup::Foundation: return exec::ToFoundation(e, card, ref.index, byAutoplay);
-    case PileGroup::Tableau: return byAutoplay ? exec::Outcome{} : exec::ToTableau(e, card, ref.index);
-    case PileGroup::Reserve: return byAutoplay ? exec::Outcome{} : exec::ToReserve(e, card, ref.index);
+    case PileGroup::Foundation: return exec::ToFoundation(g, ev, card, ref.index, byAutoplay);
+    case PileGroup::Tableau: return byAutoplay ? exec::Outcome{} : exec::ToTableau(g, ev, card, ref.index, single);
+    case PileGroup::Reserve: return byAutoplay ? exec::Outcome{} : exec::ToReserve(g, ev, card, ref.index);
     default: return {};  // the stock piles are reached by their commands only
   }
 }
 
-exec::Outcome Dispatch(Engine& e, int card, std::string_view target) {
-  if (target == "Stock02") return exec::ToWastePile(e, card, 1);
-  if (target == "Waste") return exec::ToWastePile(e, card, 2);
-  if (target == "Selezionate_Dest") return exec::DiscardSelection(e, false);
-  if (target == "Selezionate_Dest_Deck") return exec::DiscardSelection(e, true);
-  if (target == "Selezionate_Fila") return exec::FillFromStockAfterDiscard(e);
-  if (target == "Stock_To_Pile_Monte_Carlo") return exec::MonteCarloCloseUp(e);
-  if (IsStockCommand(target)) return {RunStockCommand(e, target), false};
-  return ToNamedPile(e, card, target);
+exec::Outcome Dispatch(Game& g, Events& ev, int card, std::string_view target, bool single) {
+  if (target == kToWaste) return exec::ToWastePile(g, ev, card, 1);
+  if (target == kToSecondWaste) return exec::ToWastePile(g, ev, card, 2);
+  if (target == kDiscardSelection) return exec::DiscardSelection(g, ev, false);
+  if (target == kDiscardSelectionFaceDown) return exec::DiscardSelection(g, ev, true);
+  if (target == kFillAfterDiscard) return exec::FillFromStockAfterDiscard(g, ev);
+  if (target == kMonteCarloCloseUp) return exec::MonteCarloCloseUp(g, ev);
+  if (IsStockCommand(target)) return {RunStockCommand(g, ev, target), false};
+  return ToNamedPile(g, ev, card, target, single);
 }
 
 // Tells the view about every pile whose content differs from `before`.
-void AnnounceChangedPiles(Engine& e, const PileLists& before) {
-  const PileLists& now = e.table.piles();
+void AnnounceChangedPiles(Game& g, Events& ev, const PileLists& before) {
+  const PileLists& now = g.table.piles();
   const auto announce = [&](PileGroup group, const auto& was, const auto& is) {
     for (size_t i = 0; i < was.size(); ++i)
-      if (was[i] != is[i]) e.view->PileChanged(PileName(PileRef{group, static_cast<int>(i)}));
+      if (was[i] != is[i]) ev.PileChanged(PileRef{group, static_cast<int>(i)});
   };
   announce(PileGroup::Stock, before.stock, now.stock);
   announce(PileGroup::Foundation, before.foundations, now.foundations);
@@ -67,39 +67,45 @@ void AnnounceChangedPiles(Engine& e, const PileLists& before) {
   announce(PileGroup::Reserve, before.reserves, now.reserves);
 }
 
-void CountMove(Engine& e) {
-  e.main.movesMade = std::min(e.main.movesMade + 1, kMovesCounted);
-  if (e.params[P::FillFromStockAfterFirstMove] == 1 && e.main.movesMade == 1) ExecuteMove(e, 0, "Fill_Tableaus");
+void CountMove(Game& g, Events& ev) {
+  g.state.movesMade = std::min(g.state.movesMade + 1, kMovesCounted);
+  if (g.params[P::FillFromStockAfterFirstMove] == 1 && g.state.movesMade == 1) ExecuteMove(g, ev, 0, "Fill_Tableaus");
 }
 
-bool Execute(Engine& e, int card, std::string_view target, MoveKind kind) {
-  if (kind == MoveKind::Player && HeldBackByFirstMoveRule(e, card, target)) return false;
-  const PileLists before = e.table.piles();
-  const exec::Outcome outcome = Dispatch(e, card, target);
+bool Execute(Game& g, Events& ev, int card, std::string_view target, MoveKind kind, bool single = true) {
+  if (kind == MoveKind::Player && HeldBackByFirstMoveRule(g, card, target)) return false;
+  const PileLists before = g.table.piles();
+  const exec::Outcome outcome = Dispatch(g, ev, card, target, single);
   if (!outcome.moved) return false;
-  const bool changed = e.table.piles() != before;
-  AnnounceChangedPiles(e, before);
+  const bool changed = g.table.piles() != before;
+  AnnounceChangedPiles(g, ev, before);
 
   // Nested moves inside this one (a collected run, a capture) set the flag
   // for themselves; the follow-ups below belong to this move's own card.
-  e.main.tableauMoveSeen = outcome.fromTableau;
-  if (changed) UpdateScore(e);
-  if (e.main.tableauMoveSeen && !AutoplayRuns(e)) TurnUpExposedCards(e);
-  if (changed) ClearRedo(e);
-  if (kind == MoveKind::Player) CountMove(e);
+  g.state.tableauMoveSeen = outcome.fromTableau;
+  if (changed) UpdateScore(g);
+  if (g.state.tableauMoveSeen && !AutoplayRuns(g)) TurnUpExposedCards(g, ev);
+  if (changed) ClearRedo(g);
+  if (kind == MoveKind::Player) CountMove(g, ev);
   return true;
 }
 
 }  // namespace
 
-bool ExecuteMove(Engine& e, int card, std::string_view target) { return Execute(e, card, target, MoveKind::Player); }
-
-bool ExecuteFollowUpMove(Engine& e, int card, std::string_view target) {
-  return Execute(e, card, target, MoveKind::FollowUp);
+bool ExecuteMove(Game& g, Events& ev, int card, std::string_view target, bool single) {
+  return Execute(g, ev, card, target, MoveKind::Player, single);
 }
 
-// The menu option's own state lives with the main window; the engine knows
-// the option as remembered at start-up.
-bool AutoplayRuns(const Engine& e) { return e.params[P::AutoplayAvailable] != 0 && e.startup.autoplay; }
+bool ExecuteMove(Game& g, Events& ev, const Lift& lift, PileRef target) {
+  return ExecuteMove(g, ev, lift.card, PileName(target), lift.single);
+}
+
+bool ExecuteFollowUpMove(Game& g, Events& ev, int card, std::string_view target) {
+  return Execute(g, ev, card, target, MoveKind::FollowUp);
+}
+
+// The menu option's own state lives with the main window, which keeps the
+// game's switch in step with it.
+bool AutoplayRuns(const Game& g) { return g.params[P::AutoplayAvailable] != 0 && g.autoplay; }
 
 }  // namespace orv

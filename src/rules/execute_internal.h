@@ -7,7 +7,8 @@
 
 namespace orv {
 
-class Engine;
+class Game;
+class Events;
 
 namespace exec {
 
@@ -19,20 +20,21 @@ struct Outcome {
 };
 
 // Card moves to a named pile; `pile` is already parsed and valid.
-Outcome ToFoundation(Engine& e, int card, int foundation, bool byAutoplay);
-Outcome ToTableau(Engine& e, int card, int pile);
-Outcome ToReserve(Engine& e, int card, int reserve);
+Outcome ToFoundation(Game& g, Events& ev, int card, int foundation, bool byAutoplay);
+// `single`: the card alone; otherwise the card with every card above it.
+Outcome ToTableau(Game& g, Events& ev, int card, int pile, bool single);
+Outcome ToReserve(Game& g, Events& ev, int card, int reserve);
 // Entry 1 (the waste, "Stock02") or 2 (the second waste, "Waste").
-Outcome ToWastePile(Engine& e, int card, int entry);
+Outcome ToWastePile(Game& g, Events& ev, int card, int entry);
 
 // The selection games' commands.
-Outcome DiscardSelection(Engine& e, bool faceDown);
-Outcome FillFromStockAfterDiscard(Engine& e);
-Outcome MonteCarloCloseUp(Engine& e);
+Outcome DiscardSelection(Game& g, Events& ev, bool faceDown);
+Outcome FillFromStockAfterDiscard(Game& g, Events& ev);
+Outcome MonteCarloCloseUp(Game& g, Events& ev);
 
 // Moves the stock's top card face-up onto every empty tableau pile in play,
 // in index order, while the stock lasts; true when any card moved.
-bool FillEmptyTableauFromStock(Engine& e);
+bool FillEmptyTableauFromStock(Game& g, Events& ev);
 
 }  // namespace exec
 }  // namespace orv

@@ -2,13 +2,13 @@
 // the second waste.
 #include <string>
 
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "rules/automatic.h"
 #include "rules/execute.h"
 #include "rules/execute_internal.h"
 #include "rules/history.h"
 #include "rules/pile_facts.h"
-#include "rules/sound_events.h"
 #include "rules/special_rules_internal.h"
 #include "rules/validation.h"
 
@@ -35,99 +35,102 @@ PileRef PileAt(int location) {
 
 // Takes the card and every card above it off a tableau pile or a reserve;
 // the codes, bottom first. Anywhere else only the card itself moves.
-std::string TakeRun(Engine& e, int card, int location) {
-  const facts::CardSpot spot = facts::FindCard(e, card);
+std::string TakeRun(Game& g, int card, int location) {
+  const facts::CardSpot spot = facts::FindCard(g, card);
   const bool stacked = facts::OnTableau(location) || facts::OnReserve(location);
-  std::string* pile = stacked ? e.table.Pile(PileAt(location)) : nullptr;
-  if (pile == nullptr || !spot.found()) {
-    e.table.RemoveCard(card);
+  const PileRef ref = stacked ? PileAt(location) : PileRef{};
+  if (g.table.Pile(ref) == nullptr || !spot.found()) {
+    g.table.RemoveCard(card);
     return CardCode(card);
   }
-  std::string run = pile->substr(3 * spot.place);
-  pile->erase(3 * spot.place);
+  const size_t from = 3 * spot.place;
+  std::string run = g.table.At(ref).substr(from);
+  g.table.EditPile(ref, [&](std::string& pile) { pile.erase(from); });
   return run;
 }
 
 // Grid games: the card jumped over goes to the second waste in the same step.
-void CaptureJumpedCard(Engine& e, int from, int target) {
-  if (e.params[P::TableauRule + target] != kJumpRule || !facts::OnTableau(from)) return;
-  const int over = special::GridJumpedPile(facts::TableauIndex(from), target, e.params[P::GridWidth]);
+void CaptureJumpedCard(Game& g, Events& ev, int from, int target) {
+  if (g.params[P::TableauRule + target] != kJumpRule || !facts::OnTableau(from)) return;
+  const int over = special::GridJumpedPile(facts::TableauIndex(from), target, g.params[P::GridWidth]);
   if (over < 0 || over >= kTableauPiles) return;
-  const int captured = facts::TopOrEmpty(facts::TableauPile(e, over));
+  const int captured = facts::TopOrEmpty(facts::TableauPile(g, over));
   if (captured <= 0) return;
-  if (ExecuteFollowUpMove(e, captured, "Waste")) DropNewestEntries(e, 1);
+  if (ExecuteFollowUpMove(g, ev, captured, kToSecondWaste)) DropNewestEntries(g, 1);
 }
 
 // Families "1" and "?": a card laid on a single card that does not belong at
 // the pile's base changes places with it.
-void ExchangeWithSource(Engine& e, int from, int target, int card) {
-  const int family = e.params[P::Family];
+void ExchangeWithSource(Game& g, int from, int target, int card) {
+  const int family = g.params[P::Family];
   if (family != '1' && family != '?') return;
-  std::string& pile = e.table.piles().tableau[static_cast<size_t>(target)];
+  const PileRef to = TableauRef(target);
+  const std::string& pile = g.table.At(to);
   if (pile.size() != 6) return;
   const int bottom = CardAt(pile, 1);
-  if (CardRank(bottom) == e.params[P::TableauBaseRank + target]) return;
-  std::string* source = e.table.Pile(PileAt(from));
-  if (source == nullptr || source == &pile) return;  // nowhere to send the card back
-  *source += pile.substr(0, 3);
-  pile = CardCode(card);
+  if (CardRank(bottom) == g.params[P::TableauBaseRank + target]) return;
+  const PileRef source = PileAt(from);
+  if (g.table.Pile(source) == nullptr || source == to) return;  // nowhere to send the card back
+  const std::string sentBack = pile.substr(0, 3);
+  g.table.EditPile(source, [&](std::string& s) { s += sentBack; });
+  g.table.SetPile(to, CardCode(card));
 }
 
 }  // namespace
 
-Outcome ToFoundation(Engine& e, int card, int foundation, bool byAutoplay) {
+Outcome ToFoundation(Game& g, Events& ev, int card, int foundation, bool byAutoplay) {
   if (!IsCardNumber(card)) return {};
-  RecordPosition(e, e.undo);
+  RecordPosition(g, g.undo);
   const bool keepPlace =
-      e.params[P::TableauKind] == kGapKeepingTableau && facts::OnTableau(CardLocation(e, card));
-  const Location from = keepPlace ? e.table.LeaveGap(card) : e.table.RemoveCard(card);
-  e.table.AppendCardCode(PileGroup::Foundation, foundation, card, "1");
+      g.params[P::TableauKind] == kGapKeepingTableau && facts::OnTableau(CardLocation(g, card));
+  const Location from = keepPlace ? g.table.LeaveGap(card) : g.table.RemoveCard(card);
+  g.table.AppendCardCode(PileGroup::Foundation, foundation, card, "1");
   if (byAutoplay)
-    PlaySoundEvent(e, "Autoplay", sr::SoundsAutoplay);
+    ev.Sound("Autoplay", sr::SoundsAutoplay);
   else
-    PlaySoundEvent(e, "Foundation", sr::SoundsFoundation);
+    ev.Sound("Foundation", sr::SoundsFoundation);
   return {true, from == kInTableau};
 }
 
-Outcome ToTableau(Engine& e, int card, int pile) {
+Outcome ToTableau(Game& g, Events& ev, int card, int pile, bool single) {
   if (!IsCardNumber(card)) return {};
-  RecordPosition(e, e.undo);
-  const int from = CardLocation(e, card);
+  RecordPosition(g, g.undo);
+  const int from = CardLocation(g, card);
   std::string run;
-  if (e.main.movingSingleCard) {
-    e.table.RemoveCard(card);
+  if (single) {
+    g.table.RemoveCard(card);
     run = CardCode(card);
   } else {
-    run = TakeRun(e, card, from);
+    run = TakeRun(g, card, from);
   }
   for (size_t pos = 1; pos + 2 <= run.size(); pos += 3)
-    e.table.AppendCardCode(PileGroup::Tableau, pile, CardAt(run, pos), "1");
+    g.table.AppendCardCode(PileGroup::Tableau, pile, CardAt(run, pos), "1");
 
   const bool fromTableau = facts::OnTableau(from);
-  if (fromTableau) RemoveCompletedRun(e, facts::TableauIndex(from));
-  RemoveCompletedRun(e, pile);
-  CaptureJumpedCard(e, from, pile);
-  ExchangeWithSource(e, from, pile, card);
-  PlaySoundEvent(e, "Tableau", sr::SoundsTableau);
+  if (fromTableau) RemoveCompletedRun(g, ev, facts::TableauIndex(from));
+  RemoveCompletedRun(g, ev, pile);
+  CaptureJumpedCard(g, ev, from, pile);
+  ExchangeWithSource(g, from, pile, card);
+  ev.Sound("Tableau", sr::SoundsTableau);
   return {true, fromTableau};
 }
 
-Outcome ToReserve(Engine& e, int card, int reserve) {
+Outcome ToReserve(Game& g, Events& ev, int card, int reserve) {
   if (!IsCardNumber(card)) return {};
-  RecordPosition(e, e.undo);
-  const Location from = e.table.RemoveCard(card);
-  e.table.AppendCardCode(PileGroup::Reserve, reserve, card, "1");
-  PlaySoundEvent(e, "Tableau", sr::SoundsTableau);
+  RecordPosition(g, g.undo);
+  const Location from = g.table.RemoveCard(card);
+  g.table.AppendCardCode(PileGroup::Reserve, reserve, card, "1");
+  ev.Sound("Tableau", sr::SoundsTableau);
   return {true, from == kInTableau};
 }
 
 // "Eddy" has no setting of its own: it follows the sounds switch alone.
-Outcome ToWastePile(Engine& e, int card, int entry) {
+Outcome ToWastePile(Game& g, Events& ev, int card, int entry) {
   if (!IsCardNumber(card)) return {};
-  RecordPosition(e, e.undo);
-  const Location from = e.table.RemoveCard(card);
-  e.table.AppendCardCode(PileGroup::Stock, entry, card, "1");
-  if (entry == 2 && e.params[P::Family] == kEddyFamily) PlaySoundEvent(e, "Eddy", sr::SoundsEnabled);
+  RecordPosition(g, g.undo);
+  const Location from = g.table.RemoveCard(card);
+  g.table.AppendCardCode(PileGroup::Stock, entry, card, "1");
+  if (entry == 2 && g.params[P::Family] == kEddyFamily) ev.Sound("Eddy", sr::SoundsEnabled);
   return {true, from == kInTableau};
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "rules/execute_internal.h"
 #include "rules/history.h"
 #include "rules/pile_facts.h"
-#include "rules/sound_events.h"
 #include "rules/validation.h"
 
 namespace orv::exec {
@@ -20,25 +20,25 @@ constexpr int kChainFamily = 47;       // a discarded pair pulls the pair below 
 
 bool IsCardNumber(int n) { return n >= 1 && n <= kCardCount; }
 
-std::string& Selection(Engine& e) { return e.table.piles().foundations[0]; }
-std::string& Stock(Engine& e) { return e.table.piles().stock[0]; }
+const PileRef kSelection = FoundationRef(0);  // where the selection games keep the player's choice
+const std::string& Stock(const Game& g) { return g.table.Stock(0); }
 
 // Takes one chosen card from where it lies onto the second waste. Codes
 // removed from a kind 8 pile close up at once: the pile keeps only the gaps
 // the deal put there.
-bool DiscardCard(Engine& e, int card, bool faceDown) {
-  const int location = CardLocation(e, card);
-  const bool keepPlace = e.params[P::TableauKind] == kKeepPlacesTableau && location != facts::kAtStock &&
+bool DiscardCard(Game& g, int card, bool faceDown) {
+  const int location = CardLocation(g, card);
+  const bool keepPlace = g.params[P::TableauKind] == kKeepPlacesTableau && location != facts::kAtStock &&
                          location != facts::kAtWaste;
-  const Location from = keepPlace ? e.table.LeaveGap(card) : e.table.RemoveCard(card);
-  e.table.AppendCardCode(PileGroup::Stock, 2, card, faceDown ? "0" : "1");
+  const Location from = keepPlace ? g.table.LeaveGap(card) : g.table.RemoveCard(card);
+  g.table.AppendCardCode(PileGroup::Stock, 2, card, faceDown ? "0" : "1");
   return from == kInTableau;
 }
 
 // The card directly below `card` on its tableau pile; 0 when it lies at the
 // bottom or elsewhere.
-int CardBelow(const Engine& e, int card) {
-  const facts::CardSpot spot = facts::FindCard(e, card);
+int CardBelow(const Game& g, int card) {
+  const facts::CardSpot spot = facts::FindCard(g, card);
   if (!facts::OnTableau(spot.location) || spot.place == 0) return 0;
   return CardAt(*spot.pile, 3 * spot.place - 2);
 }
@@ -47,24 +47,24 @@ int CardBelow(const Engine& e, int card) {
 // cards that lay below them are the next pair when they match as well (both
 // face-up, same rank); the chain ends at the first pile exhausted or the
 // first mismatch.
-std::string NextChainedPair(const Engine& e, const std::vector<int>& pair) {
+std::string NextChainedPair(const Game& g, const std::vector<int>& pair) {
   if (pair.size() != 2) return {};
-  const int a = CardBelow(e, pair[0]), b = CardBelow(e, pair[1]);
-  if (!IsCardNumber(a) || !IsCardNumber(b) || e.table.IsFaceDown(a) || e.table.IsFaceDown(b)) return {};
+  const int a = CardBelow(g, pair[0]), b = CardBelow(g, pair[1]);
+  if (!IsCardNumber(a) || !IsCardNumber(b) || g.table.IsFaceDown(a) || g.table.IsFaceDown(b)) return {};
   return CardRank(a) == CardRank(b) ? CardCode(a) + CardCode(b) : std::string{};
 }
 
-std::string BottomCardsOfFirstThreePiles(const Engine& e) {
+std::string BottomCardsOfFirstThreePiles(const Game& g) {
   std::string codes;
   for (int k = 0; k < 3; ++k)
-    if (const std::string& pile = facts::TableauPile(e, k); pile.size() >= 3) codes += pile.substr(0, 3);
+    if (const std::string& pile = facts::TableauPile(g, k); pile.size() >= 3) codes += pile.substr(0, 3);
   return codes;
 }
 
-bool EmptyPileBeforeCards(const Engine& e) {
+bool EmptyPileBeforeCards(const Game& g) {
   bool sawEmpty = false;
-  for (int k = 0; k < facts::TableauInPlay(e); ++k) {
-    const bool empty = facts::TableauPile(e, k).empty();
+  for (int k = 0; k < facts::TableauInPlay(g); ++k) {
+    const bool empty = facts::TableauPile(g, k).empty();
     if (!empty && sawEmpty) return true;
     sawEmpty = sawEmpty || empty;
   }
@@ -73,73 +73,70 @@ bool EmptyPileBeforeCards(const Engine& e) {
 
 }  // namespace
 
-bool FillEmptyTableauFromStock(Engine& e) {
+bool FillEmptyTableauFromStock(Game& g, Events& ev) {
   bool moved = false;
-  for (int k = 0; k < facts::TableauInPlay(e) && Stock(e).size() >= 3; ++k) {
-    if (!facts::TableauPile(e, k).empty()) continue;
-    std::string& stock = Stock(e);
-    const int card = CardAt(stock, stock.size() - 2);
-    stock.erase(stock.size() - 3);
-    e.table.AppendCardCode(PileGroup::Tableau, k, card, "1");
-    PlaySoundEvent(e, "Shuffle", sr::SoundsShuffle);
+  for (int k = 0; k < facts::TableauInPlay(g) && Stock(g).size() >= 3; ++k) {
+    if (!facts::TableauPile(g, k).empty()) continue;
+    const int card = CardAt(Stock(g), Stock(g).size() - 2);
+    g.table.EditPile(kStockPile, [](std::string& stock) { stock.erase(stock.size() - 3); });
+    g.table.AppendCardCode(PileGroup::Tableau, k, card, "1");
+    ev.Sound("Shuffle", sr::SoundsShuffle);
     moved = true;
   }
   return moved;
 }
 
-Outcome DiscardSelection(Engine& e, bool faceDown) {
-  const bool rebuilt = e.params[P::Family] == kThreePileFamily;
-  if (!rebuilt && CodeCount(Selection(e)) == 0) return {};  // nothing chosen, nothing to record
-  PlaySoundEvent(e, "Pairing", sr::SoundsPairing);
-  RecordPosition(e, e.undo);
-  if (rebuilt) Selection(e) = BottomCardsOfFirstThreePiles(e);
+Outcome DiscardSelection(Game& g, Events& ev, bool faceDown) {
+  const bool rebuilt = g.params[P::Family] == kThreePileFamily;
+  if (!rebuilt && CodeCount(g.table.At(kSelection)) == 0) return {};  // nothing chosen, nothing to record
+  ev.Sound("Pairing", sr::SoundsPairing);
+  RecordPosition(g, g.undo);
+  if (rebuilt) g.table.SetPile(kSelection, BottomCardsOfFirstThreePiles(g));
 
   bool fromTableau = false;
-  while (CodeCount(Selection(e)) > 0) {
+  while (CodeCount(g.table.At(kSelection)) > 0) {
     std::vector<int> discarded;
-    while (CodeCount(Selection(e)) > 0) {
-      const int card = CardAt(Selection(e), 1);
-      Selection(e).erase(0, 3);
+    while (CodeCount(g.table.At(kSelection)) > 0) {
+      const int card = CardAt(g.table.At(kSelection), 1);
+      g.table.EditPile(kSelection, [](std::string& selection) { selection.erase(0, 3); });
       if (!IsCardNumber(card)) continue;
-      if (e.params[P::Family] == kChainFamily) {
+      if (g.params[P::Family] == kChainFamily) {
         // The next pair is judged on the piles as they were before the discard.
         discarded.push_back(card);
         continue;
       }
-      fromTableau = DiscardCard(e, card, faceDown) || fromTableau;
+      fromTableau = DiscardCard(g, card, faceDown) || fromTableau;
     }
     if (discarded.empty()) break;
-    const std::string next = NextChainedPair(e, discarded);
-    for (int card : discarded) fromTableau = DiscardCard(e, card, faceDown) || fromTableau;
-    Selection(e) = next;
+    const std::string next = NextChainedPair(g, discarded);
+    for (int card : discarded) fromTableau = DiscardCard(g, card, faceDown) || fromTableau;
+    g.table.SetPile(kSelection, next);
   }
-  Selection(e).clear();  // a damaged trailing part of a code
+  g.table.SetPile(kSelection, {});  // a damaged trailing part of a code
   return {true, fromTableau};
 }
 
-Outcome FillFromStockAfterDiscard(Engine& e) {
-  if (Stock(e).size() < 3 || facts::EmptyTableauPiles(e) == 0) return {};
-  RecordPosition(e, e.undo);
-  return {FillEmptyTableauFromStock(e), false};
+Outcome FillFromStockAfterDiscard(Game& g, Events& ev) {
+  if (Stock(g).size() < 3 || facts::EmptyTableauPiles(g) == 0) return {};
+  RecordPosition(g, g.undo);
+  return {FillEmptyTableauFromStock(g, ev), false};
 }
 
-Outcome MonteCarloCloseUp(Engine& e) {
-  if (facts::EmptyTableauPiles(e) == 0) return {};
-  if (Stock(e).empty() && !EmptyPileBeforeCards(e)) return {};
-  RecordPosition(e, e.undo);
-  Selection(e).clear();
-  auto& tableau = e.table.piles().tableau;
-  const int count = facts::TableauInPlay(e);
+Outcome MonteCarloCloseUp(Game& g, Events& ev) {
+  if (facts::EmptyTableauPiles(g) == 0) return {};
+  if (Stock(g).empty() && !EmptyPileBeforeCards(g)) return {};
+  RecordPosition(g, g.undo);
+  g.table.SetPile(kSelection, {});
+  const int count = facts::TableauInPlay(g);
   for (int i = 0; i < count; ++i) {
-    if (!tableau[static_cast<size_t>(i)].empty()) continue;
+    if (!facts::TableauPile(g, i).empty()) continue;
     for (int j = i + 1; j < count; ++j) {
-      if (tableau[static_cast<size_t>(j)].empty()) continue;
-      tableau[static_cast<size_t>(i)] = std::move(tableau[static_cast<size_t>(j)]);
-      tableau[static_cast<size_t>(j)].clear();
+      if (facts::TableauPile(g, j).empty()) continue;
+      g.table.SwapPiles(TableauRef(i), TableauRef(j));
       break;
     }
   }
-  FillEmptyTableauFromStock(e);
+  FillEmptyTableauFromStock(g, ev);
   return {true, false};
 }
 

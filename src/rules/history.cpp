@@ -5,7 +5,8 @@
 #include <span>
 #include <type_traits>
 
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "records/score.h"
 
 namespace orv {
@@ -33,10 +34,10 @@ auto GroupPiles(Lists& p, size_t group) {
 // The pairing and pyramid games hold the player's selection on foundation
 // 0; the selection is no part of the position, so it is neither recorded
 // nor written back.
-bool IsSelectionPile(const Engine& e, size_t group, size_t index) {
+bool IsSelectionPile(const Game& g, size_t group, size_t index) {
   if (group != kFoundationGroup || index != 0) return false;
-  const int family = e.params[P::Family];
-  return e.params[P::SelectionGame] != 0 || family == 3 || family == 4 || family == 67;
+  const int family = g.params[P::Family];
+  return g.params[P::SelectionGame] != 0 || family == 3 || family == 4 || family == 67;
 }
 
 bool IsDigits(std::string_view s) {
@@ -82,19 +83,21 @@ bool HasCompleteEntry(const History& h) {
   return true;
 }
 
-void WriteBackNewest(Engine& e, const History& h) {
-  for (size_t g = 0; g < kGroups; ++g) {
-    const std::vector<std::string>& lines = h.groups[g];
-    const std::span<std::string> piles = GroupPiles(e.table.piles(), g);
+void WriteBackNewest(Game& g, const History& h) {
+  PileLists position = g.table.piles();
+  for (size_t group = 0; group < kGroups; ++group) {
+    const std::vector<std::string>& lines = h.groups[group];
+    const std::span<std::string> piles = GroupPiles(position, group);
     const size_t first = lines.size() - piles.size();
     for (size_t i = 0; i < piles.size(); ++i)
-      if (!IsSelectionPile(e, g, i)) piles[i] = PileOfLine(e.table, lines[first + i]);
+      if (!IsSelectionPile(g, group, i)) piles[i] = PileOfLine(g.table, lines[first + i]);
   }
+  g.table.SetPiles(position);
   if (!h.counters.empty()) {
     const PlayCounters& c = h.counters.back();
-    e.main.dealCounter = c.dealCounter;
-    e.main.stockClicks = c.stockClicks;
-    e.main.oneTimeAction = c.oneTimeAction;
+    g.state.dealCounter = c.dealCounter;
+    g.state.stockClicks = c.stockClicks;
+    g.state.oneTimeAction = c.oneTimeAction;
   }
 }
 
@@ -133,60 +136,54 @@ void DropNewestTag(std::string& tags) {
 
 // One step of Undo or Redo: the position being left goes to `to` under the
 // tag of the entry written back from `from`.
-bool StepBack(Engine& e, History& from, History& to) {
+bool StepBack(Game& g, Events& ev, History& from, History& to) {
   if (!HasCompleteEntry(from)) return false;
-  RecordPosition(e, to);
+  RecordPosition(g, to);
   ReplaceNewestTag(to.tags, PopTag(from.tags));
-  WriteBackNewest(e, from);
+  WriteBackNewest(g, from);
   DropNewestLines(from);
   // The score follows the position it was computed from.
-  UpdateScore(e);
-  if (e.view != nullptr) e.view->TableChanged();
+  UpdateScore(g);
+  ev.TableChanged();
   return true;
 }
 
 }  // namespace
 
-void History::Clear() {
-  for (auto& lines : groups) lines.clear();
-  tags.clear();
-  counters.clear();
+std::string PositionLine(const Game& g, std::string_view pile) {
+  const std::string* text = g.table.Pile(pile);
+  return text == nullptr ? std::string() : LineOf(g.table, *text);
 }
 
-std::string PositionLine(const Engine& e, std::string_view pile) {
-  const std::string* text = e.table.Pile(pile);
-  return text == nullptr ? std::string() : LineOf(e.table, *text);
-}
-
-void RecordPosition(Engine& e, History& history) {
-  const PileLists& piles = e.table.piles();
-  for (size_t g = 0; g < kGroups; ++g) {
-    const std::span<const std::string> group = GroupPiles(piles, g);
-    for (size_t i = 0; i < group.size(); ++i)
-      history.groups[g].push_back(IsSelectionPile(e, g, i) ? std::string() : LineOf(e.table, group[i]));
+void RecordPosition(Game& g, History& history) {
+  const PileLists& piles = g.table.piles();
+  for (size_t group = 0; group < kGroups; ++group) {
+    const std::span<const std::string> lines = GroupPiles(piles, group);
+    for (size_t i = 0; i < lines.size(); ++i)
+      history.groups[group].push_back(IsSelectionPile(g, group, i) ? std::string() : LineOf(g.table, lines[i]));
   }
   history.tags += ',';
-  history.counters.push_back({e.main.dealCounter, e.main.stockClicks, e.main.oneTimeAction});
+  history.counters.push_back({g.state.dealCounter, g.state.stockClicks, g.state.oneTimeAction});
 }
 
-void ClearRedo(Engine& e) { e.redo.Clear(); }
+void ClearRedo(Game& g) { g.redo.Clear(); }
 
-void DropNewestEntries(Engine& e, int n) {
-  for (int k = 0; k < n && !(e.undo.Empty() && e.undo.tags.empty()); ++k) {
-    DropNewestLines(e.undo);
-    DropNewestTag(e.undo.tags);
+void DropNewestEntries(Game& g, int n) {
+  for (int k = 0; k < n && !(g.undo.Empty() && g.undo.tags.empty()); ++k) {
+    DropNewestLines(g.undo);
+    DropNewestTag(g.undo.tags);
   }
 }
 
-void TagNewestEntry(Engine& e, std::string_view code) {
-  if (code.size() != 3 || !IsDigits(code) || e.undo.tags.empty()) return;
-  ReplaceNewestTag(e.undo.tags, code);
+void TagNewestEntry(Game& g, std::string_view code) {
+  if (code.size() != 3 || !IsDigits(code) || g.undo.tags.empty()) return;
+  ReplaceNewestTag(g.undo.tags, code);
 }
 
-int CountTaggedEntries(const Engine& e, std::string_view code) {
+int CountTaggedEntries(const Game& g, std::string_view code) {
   if (code.empty()) return 0;
   int count = 0;
-  std::string_view tags = e.undo.tags;
+  std::string_view tags = g.undo.tags;
   for (size_t comma = tags.find(','); comma != std::string_view::npos; comma = tags.find(',')) {
     if (tags.substr(0, comma).find(code) != std::string_view::npos) ++count;
     tags.remove_prefix(comma + 1);
@@ -194,12 +191,12 @@ int CountTaggedEntries(const Engine& e, std::string_view code) {
   return count;
 }
 
-void ClearHistories(Engine& e) {
-  e.undo.Clear();
-  e.redo.Clear();
+void ClearHistories(Game& g) {
+  g.undo.Clear();
+  g.redo.Clear();
 }
 
-bool Undo(Engine& e) { return StepBack(e, e.undo, e.redo); }
-bool Redo(Engine& e) { return StepBack(e, e.redo, e.undo); }
+bool Undo(Game& g, Events& ev) { return StepBack(g, ev, g.undo, g.redo); }
+bool Redo(Game& g, Events& ev) { return StepBack(g, ev, g.redo, g.undo); }
 
 }  // namespace orv

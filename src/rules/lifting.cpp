@@ -2,7 +2,8 @@
 // together and the game's pick-up limit allows its length.
 #include <algorithm>
 
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "rules/pile_facts.h"
 #include "rules/validation.h"
 
@@ -65,15 +66,15 @@ bool GapsOnOneSide(const CardSpot& spot) {
          OnlyGapsBetween(*spot.pile, spot.place + 1, CodeCount(*spot.pile));
 }
 
-bool RunLengthAllowed(const Engine& e, int card, const CardSpot& spot, int n, bool targetEmpty) {
-  const int limit = e.params[P::PickUpLimit];
-  const int q = EmptyTableauPiles(e);
-  const int f = EmptyReserves(e);
+bool RunLengthAllowed(const Game& g, int card, const CardSpot& spot, int n, bool targetEmpty) {
+  const int limit = g.params[P::PickUpLimit];
+  const int q = EmptyTableauPiles(g);
+  const int f = EmptyReserves(g);
   switch (limit) {
     case kUnlimited: return true;
     case kKingLedOrSingle: return CardRank(card) == 13 || n == 1;
     case kSingleOrWholePile: return n == 1 || !spot.found() || spot.place == 0;
-    case kOuterEnd: return IsAtOuterEnd(e, card);
+    case kOuterEnd: return IsAtOuterEnd(g, card);
     case kBetweenGaps: return GapsOnOneSide(spot);
     // A longer run is never lifted: pressing it offers the one-time Draw,
     // which the stock commands carry out.
@@ -89,8 +90,8 @@ bool RunLengthAllowed(const Engine& e, int card, const CardSpot& spot, int n, bo
 
 // The pile rule of the target for a run's pairs, the suit rule forced by
 // run checks 10 and 11.
-Placement RunPairPlacement(const Engine& e, int tableau, int mode) {
-  Placement p = TableauPlacement(e, tableau, -1, 0, false);
+Placement RunPairPlacement(const Game& g, int tableau, int mode) {
+  Placement p = TableauPlacement(g, tableau, -1, 0, false);
   if (mode == kSameSuit) p.rule = 0;
   if (mode == kSameColour) p.rule = 1;
   return p;
@@ -110,26 +111,38 @@ bool OuterSideEmpty(const std::array<std::string, N>& piles, int i) {
   return true;
 }
 
-bool CanLiftFromTableau(Engine& e, int card, const CardSpot& spot) {
-  const int kind = e.params[P::TableauKind];
+bool CanLiftFromReserve(const Game& g, int card, const CardSpot& spot);
+bool CanLiftFromFoundation(const Game& g, int card, const CardSpot& spot);
+
+bool CanLiftFromTableau(const Game& g, int card, const CardSpot& spot) {
+  const int kind = g.params[P::TableauKind];
   const bool onTop = spot.place + 1 == CodeCount(*spot.pile);
-  if (kind == 8 || kind == 9 || onTop) return CanLiftRun(e, card, false);
-  return IsMovableRun(e, card, TableauIndex(spot.location)) && CanLiftRun(e, card, false);
+  if (kind == 8 || kind == 9 || onTop) return CanLiftRun(g, card, false);
+  return IsMovableRun(g, card, TableauIndex(spot.location)) && CanLiftRun(g, card, false);
 }
 
-bool CanLiftFromReserve(const Engine& e, int card, const CardSpot& spot) {
-  switch (e.params[P::ReservePickUpRule]) {
+bool MayLift(const Game& g, int card, const CardSpot& spot) {
+  if (OnTableau(spot.location)) return CanLiftFromTableau(g, card, spot);
+  if (OnReserve(spot.location)) return CanLiftFromReserve(g, card, spot);
+  if (OnFoundation(spot.location)) return CanLiftFromFoundation(g, card, spot);
+  if (spot.location == kAtWaste)
+    return spot.place + 1 == CodeCount(*spot.pile) && g.params[P::WasteLocked] == 0;
+  return false;  // the stock is clicked, not lifted
+}
+
+bool CanLiftFromReserve(const Game& g, int card, const CardSpot& spot) {
+  switch (g.params[P::ReservePickUpRule]) {
     case kReserveClosed: return false;
-    case kReserveOuterEnd: return IsAtOuterEnd(e, card);
+    case kReserveOuterEnd: return IsAtOuterEnd(g, card);
     case kReserveAnyCard: return true;
     default: return spot.place + 1 == CodeCount(*spot.pile);
   }
 }
 
-bool CanLiftFromFoundation(const Engine& e, int card, const CardSpot& spot) {
+bool CanLiftFromFoundation(const Game& g, int card, const CardSpot& spot) {
   const size_t count = CodeCount(*spot.pile);
   if (spot.place + 1 != count) return false;
-  switch (e.params[P::FoundationPickUpRule]) {
+  switch (g.params[P::FoundationPickUpRule]) {
     case kAnyTop: return true;
     case kTopOfTwoOrMore: return count >= 2;
     case kJokerOnly: return IsJoker(card);
@@ -138,54 +151,50 @@ bool CanLiftFromFoundation(const Engine& e, int card, const CardSpot& spot) {
 }
 }  // namespace
 
-bool IsMovableRun(Engine& e, int bottom, int tableau) {
-  const int mode = e.params[P::RunCheck];
-  if (mode == kLastDealOnly) return IsTopOfTableauOrReserve(e, bottom) || e.main.dealCounter == 3;
+bool IsMovableRun(const Game& g, int bottom, int tableau) {
+  const int mode = g.params[P::RunCheck];
+  if (mode == kLastDealOnly) return IsTopOfTableauOrReserve(g, bottom) || g.state.dealCounter == 3;
   // 0 and the values without a meaning check nothing.
   if (mode != kPileRule && mode != kSameSuit && mode != kSameColour) return true;
-  const CardSpot spot = FindCard(e, bottom);
+  const CardSpot spot = FindCard(g, bottom);
   if (!spot.found()) return true;
-  Placement p = RunPairPlacement(e, tableau, mode);
+  Placement p = RunPairPlacement(g, tableau, mode);
   const std::string& pile = *spot.pile;
   for (size_t i = spot.place; i + 1 < CodeCount(pile); ++i) {
     p.top = CodeAt(pile, i);
     p.card = CodeAt(pile, i + 1);
     // A gap inside the run breaks it: the cards do not lie on each other.
-    if (!IsCard(p.top) || !CanPlaceCard(e, p)) return false;
+    if (!IsCard(p.top) || !CanPlaceCard(g, p)) return false;
   }
   return true;
 }
 
-bool CanLiftRun(Engine& e, int card, bool targetEmpty) {
-  if (!IsCard(card)) {
-    e.main.heldRunTopCard = 0;
-    return false;
-  }
-  const CardSpot spot = FindCard(e, card);
+bool CanLiftRun(const Game& g, int card, bool targetEmpty) {
+  if (!IsCard(card)) return false;
+  const CardSpot spot = FindCard(g, card);
+  return RunLengthAllowed(g, card, spot, RunFrom(spot, card).length, targetEmpty);
+}
+
+bool IsAtOuterEnd(const Game& g, int card) {
+  const int location = CardLocation(g, card);
+  if (OnTableau(location)) return OuterSideEmpty(g.table.piles().tableau, TableauIndex(location));
+  if (OnReserve(location)) return OuterSideEmpty(g.table.piles().reserves, ReserveIndex(location));
+  return true;
+}
+
+std::optional<Lift> LiftCard(const Game& g, int card) {
+  if (g.table.IsFaceDown(card)) return std::nullopt;  // numbers that are no card as well
+  const CardSpot spot = FindCard(g, card);
+  if (!MayLift(g, card, spot)) return std::nullopt;
   const Run run = RunFrom(spot, card);
-  e.main.heldRunTopCard = run.top;
-  return RunLengthAllowed(e, card, spot, run.length, targetEmpty);
-}
-
-bool IsAtOuterEnd(const Engine& e, int card) {
-  const int location = CardLocation(e, card);
-  if (OnTableau(location)) return OuterSideEmpty(e.table.piles().tableau, TableauIndex(location));
-  if (OnReserve(location)) return OuterSideEmpty(e.table.piles().reserves, ReserveIndex(location));
-  return true;
-}
-
-bool CanLift(Engine& e, int card) {
-  // A new press forgets the run checked before it; only a tableau lift
-  // records one.
-  e.main.heldRunTopCard = 0;
-  if (e.table.IsFaceDown(card)) return false;  // numbers that are no card as well
-  const CardSpot spot = FindCard(e, card);
-  if (OnTableau(spot.location)) return CanLiftFromTableau(e, card, spot);
-  if (OnReserve(spot.location)) return CanLiftFromReserve(e, card, spot);
-  if (OnFoundation(spot.location)) return CanLiftFromFoundation(e, card, spot);
-  if (spot.location == kAtWaste)
-    return spot.place + 1 == CodeCount(*spot.pile) && e.params[P::WasteLocked] == 0;
-  return false;  // the stock is clicked, not lifted
+  Lift lift;
+  lift.card = card;
+  lift.length = run.length;
+  // Only a run lifted from the tableau keeps its own pile closed to it.
+  lift.runTop = OnTableau(spot.location) ? run.top : 0;
+  lift.from = g.table.Find(card).pile;
+  lift.single = spot.found() && spot.place + 1 == CodeCount(*spot.pile);
+  return lift;
 }
 
 }  // namespace orv

@@ -1,53 +1,36 @@
 #include "rules/pile_facts.h"
 
-#include <algorithm>
-#include <optional>
 
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "rules/validation.h"
 
 namespace orv {
 
 namespace facts {
 
-namespace {
-// The 0-based place of the card's code, searched by whole codes.
-std::optional<size_t> PlaceIn(const std::string& pile, const std::string& code) {
-  for (size_t pos = 0; pos + 3 <= pile.size(); pos += 3)
-    if (pile.compare(pos, 3, code) == 0) return pos / 3;
-  return std::nullopt;
+CardSpot FindCard(const Game& g, int card) {
+  const CardPosition spot = g.table.Find(card);
+  if (!spot.found()) return {};
+  const int k = spot.pile.index;
+  int location = kAtNowhere;
+  switch (spot.pile.group) {
+    case PileGroup::Stock: location = k == 0 ? kAtStock : kAtWaste; break;
+    case PileGroup::Foundation: location = -(k + 1); break;
+    case PileGroup::Tableau: location = k + 1; break;
+    case PileGroup::Reserve: location = -(k + 21); break;
+    case PileGroup::None: break;
+  }
+  return {location, &g.table.At(spot.pile), spot.place};
 }
 
-}  // namespace
+int TableauInPlay(const Game& g) { return g.table.InPlay(PileGroup::Tableau); }
+int FoundationsInPlay(const Game& g) { return g.table.InPlay(PileGroup::Foundation); }
+int ReservesInPlay(const Game& g) { return g.table.InPlay(PileGroup::Reserve); }
 
-CardSpot FindCard(const Engine& e, int card) {
-  if (!IsCard(card)) return {};
-  const std::string code = CardCode(card);
-  const PileLists& piles = e.table.piles();
-  const auto at = [&](const std::string& pile, int location) -> std::optional<CardSpot> {
-    if (const auto place = PlaceIn(pile, code)) return CardSpot{location, &pile, *place};
-    return std::nullopt;
-  };
-  if (auto s = at(piles.stock[0], kAtStock)) return *s;
-  if (auto s = at(piles.stock[1], kAtWaste)) return *s;
-  for (int k = 0; k < kFoundationPiles; ++k)
-    if (auto s = at(piles.foundations[static_cast<size_t>(k)], -(k + 1))) return *s;
-  for (int k = 0; k < kTableauPiles; ++k)
-    if (auto s = at(piles.tableau[static_cast<size_t>(k)], k + 1)) return *s;
-  for (int k = 0; k < kReservePiles; ++k)
-    if (auto s = at(piles.reserves[static_cast<size_t>(k)], -(k + 21))) return *s;
-  return {};  // the second waste counts as nowhere
-}
-
-int TableauInPlay(const Engine& e) { return e.table.InPlay(PileGroup::Tableau); }
-int FoundationsInPlay(const Engine& e) { return e.table.InPlay(PileGroup::Foundation); }
-int ReservesInPlay(const Engine& e) { return e.table.InPlay(PileGroup::Reserve); }
-
-const std::string& TableauPile(const Engine& e, int k) { return e.table.piles().tableau.at(static_cast<size_t>(k)); }
-const std::string& FoundationPile(const Engine& e, int k) {
-  return e.table.piles().foundations.at(static_cast<size_t>(k));
-}
-const std::string& ReservePile(const Engine& e, int k) { return e.table.piles().reserves.at(static_cast<size_t>(k)); }
+const std::string& TableauPile(const Game& g, int k) { return g.table.Tableau(k); }
+const std::string& FoundationPile(const Game& g, int k) { return g.table.Foundation(k); }
+const std::string& ReservePile(const Game& g, int k) { return g.table.Reserve(k); }
 
 int TopOrEmpty(const std::string& pile) {
   const size_t count = CodeCount(pile);
@@ -60,32 +43,39 @@ int BottomCard(const std::string& pile) {
   return 0;
 }
 
-int EmptyTableauPiles(const Engine& e) {
+int EmptyTableauPiles(const Game& g) {
   int empty = 0;
-  for (int k = 0; k < TableauInPlay(e); ++k) empty += TableauPile(e, k).empty() ? 1 : 0;
+  for (int k = 0; k < TableauInPlay(g); ++k) empty += TableauPile(g, k).empty() ? 1 : 0;
   return empty;
 }
 
-int EmptyReserves(const Engine& e) {
+bool AnyTableauEmpty(const Game& g, int first, int last) {
+  for (int k = first; k <= last; ++k)
+    if (TableauPile(g, k).empty()) return true;
+  return false;
+}
+
+bool AnyTableauEmpty(const Game& g) { return AnyTableauEmpty(g, 0, TableauInPlay(g) - 1); }
+
+int EmptyReserves(const Game& g) {
   int empty = 0;
-  for (int k = 0; k < ReservesInPlay(e); ++k) empty += ReservePile(e, k).empty() ? 1 : 0;
+  for (int k = 0; k < ReservesInPlay(g); ++k) empty += ReservePile(g, k).empty() ? 1 : 0;
   return empty;
 }
 
-bool StockOrWasteHoldsCards(const Engine& e) {
-  const PileLists& piles = e.table.piles();
-  return !piles.stock[0].empty() || !piles.stock[1].empty();
+bool StockOrWasteHoldsCards(const Game& g) {
+  return !g.table.Stock(0).empty() || !g.table.Stock(1).empty();
 }
 
 }  // namespace facts
 
-int CardLocation(const Engine& e, int card) { return facts::FindCard(e, card).location; }
+int CardLocation(const Game& g, int card) { return facts::FindCard(g, card).location; }
 
-bool IsTopOfTableauOrReserve(const Engine& e, int card) {
-  if (e.table.IsTopOfTableau(card)) return true;
+bool IsTopOfTableauOrReserve(const Game& g, int card) {
+  if (g.table.IsTopOfTableau(card)) return true;
   if (card < 1 || card > kCardCount) return false;
-  for (int k = 0; k < facts::ReservesInPlay(e); ++k)
-    if (facts::TopOrEmpty(facts::ReservePile(e, k)) == card) return true;
+  for (int k = 0; k < facts::ReservesInPlay(g); ++k)
+    if (facts::TopOrEmpty(facts::ReservePile(g, k)) == card) return true;
   return false;
 }
 

@@ -7,7 +7,8 @@
 
 namespace orv {
 
-class Engine;
+class Game;
+class Events;
 
 namespace facts {
 
@@ -24,7 +25,7 @@ inline int TableauIndex(int location) { return location - 1; }
 inline int FoundationIndex(int location) { return -location - 1; }
 inline int ReserveIndex(int location) { return -location - 21; }
 
-// A card's pile and its place there (0-based, counted in codes from the
+// A card's pile (by location code) and its place there (0-based, counted in codes from the
 // bottom). `pile` is null for a card that lies nowhere.
 struct CardSpot {
   int location = kAtNowhere;
@@ -33,16 +34,16 @@ struct CardSpot {
 
   bool found() const { return pile != nullptr; }
 };
-CardSpot FindCard(const Engine& e, int card);
+CardSpot FindCard(const Game& g, int card);
 
 // Pile entries clamped to the lists, so a damaged count cannot reach past them.
-int TableauInPlay(const Engine& e);
-int FoundationsInPlay(const Engine& e);
-int ReservesInPlay(const Engine& e);
+int TableauInPlay(const Game& g);
+int FoundationsInPlay(const Game& g);
+int ReservesInPlay(const Game& g);
 
-const std::string& TableauPile(const Engine& e, int k);
-const std::string& FoundationPile(const Engine& e, int k);
-const std::string& ReservePile(const Engine& e, int k);
+const std::string& TableauPile(const Game& g, int k);
+const std::string& FoundationPile(const Game& g, int k);
+const std::string& ReservePile(const Game& g, int k);
 
 // The top card of a pile for the placement rule: -1 for an empty pile, 0
 // for a gap on top.
@@ -50,9 +51,13 @@ int TopOrEmpty(const std::string& pile);
 // The first real card from the bottom; 0 when the pile holds none.
 int BottomCard(const std::string& pile);
 
-int EmptyTableauPiles(const Engine& e);
-int EmptyReserves(const Engine& e);
-bool StockOrWasteHoldsCards(const Engine& e);
+int EmptyTableauPiles(const Game& g);
+// Tableau piles first..last (inclusive; an index past the list reads as an
+// empty pile) hold one empty pile at least; without a range, the piles in play.
+bool AnyTableauEmpty(const Game& g, int first, int last);
+bool AnyTableauEmpty(const Game& g);
+int EmptyReserves(const Game& g);
+bool StockOrWasteHoldsCards(const Game& g);
 
 }  // namespace facts
 }  // namespace orv

@@ -154,10 +154,11 @@ Rule FindRule(int code) {
 }
 }  // namespace
 
-bool SpecialRule(Engine& e, const Placement& p) {
-  const Move mv(e, p);
+Verdict SpecialRule(const Game& g, const Placement& p) {
+  const Move mv(g, p);
   const Rule rule = FindRule(p.rule);
-  return rule != nullptr ? rule(mv) : Ordinary(mv);
+  const bool ok = rule != nullptr ? rule(mv) : Ordinary(mv);
+  return {ok, mv.notice};
 }
 
 }  // namespace orv

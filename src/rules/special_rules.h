@@ -8,6 +8,6 @@ namespace orv {
 
 // The verdict of the special rule `p.rule` (>= 4); codes without a rule of
 // their own fall back to the ordinary rule.
-bool SpecialRule(Engine& e, const Placement& p);
+Verdict SpecialRule(const Game& g, const Placement& p);
 
 }  // namespace orv

@@ -6,17 +6,8 @@
 
 namespace orv::special {
 
-namespace {
-const std::string kNoPile;
-
-template <size_t N>
-const std::string& Entry(const std::array<std::string, N>& list, int i) {
-  return i >= 0 && static_cast<size_t>(i) < N ? list[static_cast<size_t>(i)] : kNoPile;
-}
-}  // namespace
-
-Move::Move(Engine& engine, const Placement& placement)
-    : e(engine), p(placement), R(CardRank(placement.top)), m(CardRank(placement.card)), empty(R < 1),
+Move::Move(const Game& game, const Placement& placement)
+    : g(game), p(placement), R(CardRank(placement.top)), m(CardRank(placement.card)), empty(R < 1),
       k(placement.pile) {
   if (empty) R = -1;  // a gap on top is an empty place, not a rank-0 card
 }
@@ -42,65 +33,56 @@ bool AlternateColour(int a, int b) {
   return CardSuit(a) >= 0 && CardSuit(b) >= 0 && IsRedCard(a) != IsRedCard(b);
 }
 
-const std::string& FoundationPile(const Engine& e, int i) { return Entry(e.table.piles().foundations, i); }
-const std::string& TableauPile(const Engine& e, int i) { return Entry(e.table.piles().tableau, i); }
-const std::string& ReservePile(const Engine& e, int i) { return Entry(e.table.piles().reserves, i); }
 
 const std::string& TargetPile(const Move& mv) {
-  return mv.p.foundation ? FoundationPile(mv.e, mv.k) : TableauPile(mv.e, mv.k);
+  return mv.p.foundation ? FoundationPile(mv.g, mv.k) : TableauPile(mv.g, mv.k);
 }
 
-const std::string& WastePile(const Engine& e) { return e.table.piles().stock[1]; }
+const std::string& WastePile(const Game& g) { return g.table.Stock(1); }
 int Cards(const std::string& pile) { return static_cast<int>(CodeCount(pile)); }
 
-bool StockEmpty(const Engine& e) { return e.table.piles().stock[0].empty(); }
-bool WasteEmpty(const Engine& e) { return WastePile(e).empty(); }
-int WasteCards(const Engine& e) { return Cards(WastePile(e)); }
+bool StockEmpty(const Game& g) { return g.table.Stock(0).empty(); }
+bool WasteEmpty(const Game& g) { return WastePile(g).empty(); }
+int WasteCards(const Game& g) { return Cards(WastePile(g)); }
 
-bool AnyTableauEmpty(const Engine& e, int first, int last) {
-  for (int i = first; i <= last; ++i)
-    if (TableauPile(e, i).empty()) return true;
-  return false;
-}
-
-bool AllReservesEmpty(const Engine& e) {
-  for (const std::string& reserve : e.table.piles().reserves)
+bool AllReservesEmpty(const Game& g) {
+  for (const std::string& reserve : g.table.piles().reserves)
     if (!reserve.empty()) return false;
   return true;
 }
 
-int FoundationsHolding(const Engine& e, int atLeast) {
+int FoundationsHolding(const Game& g, int atLeast) {
   int n = 0;
-  for (const std::string& foundation : e.table.piles().foundations)
+  for (const std::string& foundation : g.table.piles().foundations)
     if (Cards(foundation) >= atLeast) ++n;
   return n;
 }
 
-int TableauSource(const Engine& e, int card) {
-  const int at = CardLocation(e, card);
+int TableauSource(const Game& g, int card) {
+  const int at = CardLocation(g, card);
   return facts::OnTableau(at) ? facts::TableauIndex(at) : -1;
 }
 
-int ReserveSource(const Engine& e, int card) {
-  const int at = CardLocation(e, card);
+int ReserveSource(const Game& g, int card) {
+  const int at = CardLocation(g, card);
   return facts::OnReserve(at) ? facts::ReserveIndex(at) : -1;
 }
 
-bool IsFromTableau(const Engine& e, int card) { return TableauSource(e, card) >= 0; }
-bool IsFromReserve(const Engine& e, int card) { return ReserveSource(e, card) >= 0; }
+bool IsFromTableau(const Game& g, int card) { return TableauSource(g, card) >= 0; }
+bool IsFromReserve(const Game& g, int card) { return ReserveSource(g, card) >= 0; }
 
-bool IsFromFoundation(const Engine& e, int card) { return facts::OnFoundation(CardLocation(e, card)); }
-bool IsFromWaste(const Engine& e, int card) { return CardLocation(e, card) == facts::kAtWaste; }
+bool IsFromFoundation(const Game& g, int card) { return facts::OnFoundation(CardLocation(g, card)); }
+bool IsFromWaste(const Game& g, int card) { return CardLocation(g, card) == facts::kAtWaste; }
 
-bool FromTableauRange(const Engine& e, int card, int first, int last) {
-  const int from = TableauSource(e, card);
+bool FromTableauRange(const Game& g, int card, int first, int last) {
+  const int from = TableauSource(g, card);
   return from >= first && from <= last;
 }
 
-bool DistinctSuitsInGroup(const Engine& e, int first, int size, int card) {
+bool DistinctSuitsInGroup(const Game& g, int first, int size, int card) {
   if (CardSuit(card) < 0) return false;
   for (int i = first; i < first + size; ++i) {
-    const std::string& foundation = FoundationPile(e, i);
+    const std::string& foundation = FoundationPile(g, i);
     if (!foundation.empty() && SameSuit(BottomCard(foundation), card)) return false;
   }
   return true;
@@ -134,12 +116,18 @@ int GridJumpedPile(int from, int to, int width) {
   return inRow || inColumn ? (from + to) / 2 : -1;
 }
 
-bool Ordinary(const Move& mv) { return OrdinaryRule(mv.e, mv.p); }
+bool Ordinary(const Move& mv) {
+  const Verdict v = OrdinaryRule(mv.g, mv.p);
+  if (!v.notice.empty()) mv.notice = v.notice;
+  return v.ok;
+}
 
 bool OrdinaryWithSuit(const Move& mv, int suitCode) {
   Placement p = mv.p;
   p.rule = suitCode;
-  return OrdinaryRule(mv.e, p);
+  const Verdict v = OrdinaryRule(mv.g, p);
+  if (!v.notice.empty()) mv.notice = v.notice;
+  return v.ok;
 }
 
 }  // namespace orv::special

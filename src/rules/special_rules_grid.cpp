@@ -6,22 +6,22 @@ namespace orv::special {
 
 bool Rule70GridNeighbour(const Move& mv) {
   if (!mv.empty) return false;
-  return GridNeighbour(TableauSource(mv.e, mv.p.card), mv.k, mv.e.params[P::GridWidth]);
+  return GridNeighbour(TableauSource(mv.g, mv.p.card), mv.k, mv.g.params[P::GridWidth]);
 }
 
 // A jump over an occupied pile onto an empty one (the jumped card is
 // captured by move execution).
 bool Rule71GridJump(const Move& mv) {
   if (!mv.empty) return false;
-  const int over = GridJumpedPile(TableauSource(mv.e, mv.p.card), mv.k, mv.e.params[P::GridWidth]);
-  return over >= 0 && !TableauPile(mv.e, over).empty();
+  const int over = GridJumpedPile(TableauSource(mv.g, mv.p.card), mv.k, mv.g.params[P::GridWidth]);
+  return over >= 0 && !TableauPile(mv.g, over).empty();
 }
 
 namespace {
 // Tableau piles first..last (inclusive) hold no card.
-bool TableauEmpty(const Engine& e, int first, int last) {
+bool TableauEmpty(const Game& g, int first, int last) {
   for (int i = first; i <= last; ++i)
-    if (!TableauPile(e, i).empty()) return false;
+    if (!TableauPile(g, i).empty()) return false;
   return true;
 }
 }  // namespace
@@ -30,15 +30,15 @@ bool TableauEmpty(const Engine& e, int first, int last) {
 // outside. A foundation target is in no half-row: there only the card's own
 // freedom counts, and an empty foundation opens by the ordinary rule.
 bool Rule101OuterEnds(const Move& mv) {
-  if (!IsAtOuterEnd(mv.e, mv.p.card)) return false;
+  if (!IsAtOuterEnd(mv.g, mv.p.card)) return false;
   if (!mv.empty) {
-    if (!mv.p.foundation && !IsAtOuterEnd(mv.e, mv.p.top)) return false;
+    if (!mv.p.foundation && !IsAtOuterEnd(mv.g, mv.p.top)) return false;
     return SameSuit(mv.p.top, mv.p.card) && StepPlusMinusOne(mv.R, mv.m, true);
   }
   if (mv.p.foundation) return Ordinary(mv);
   const int row = mv.k / 10 * 10;
-  if (mv.k % 10 == 4) return TableauEmpty(mv.e, row, row + 4);
-  if (mv.k % 10 == 5) return TableauEmpty(mv.e, row + 5, row + 9);
+  if (mv.k % 10 == 4) return TableauEmpty(mv.g, row, row + 4);
+  if (mv.k % 10 == 5) return TableauEmpty(mv.g, row + 5, row + 9);
   return false;
 }
 
@@ -47,9 +47,9 @@ enum class Way { None, Up, Down };
 
 // The direction set by the first two cards of the last foundation holding
 // two or more cards; an ace then a king runs down, a king then an ace up.
-Way SetDirection(const Engine& e) {
+Way SetDirection(const Game& g) {
   for (int i = kFoundationPiles - 1; i >= 0; --i) {
-    const std::string& pile = FoundationPile(e, i);
+    const std::string& pile = FoundationPile(g, i);
     if (Cards(pile) < 2) continue;
     const int first = CardRank(CardAt(pile, 1)), second = CardRank(CardAt(pile, 4));
     if (StepUpWrapped(first, second, 1)) return Way::Up;
@@ -61,10 +61,10 @@ Way SetDirection(const Engine& e) {
 }  // namespace
 
 bool Rule102OuterEndsSetDirection(const Move& mv) {
-  if (!IsAtOuterEnd(mv.e, mv.p.card)) return false;
+  if (!IsAtOuterEnd(mv.g, mv.p.card)) return false;
   if (mv.empty) return Ordinary(mv);
   if (!SameSuit(mv.p.top, mv.p.card)) return false;
-  switch (SetDirection(mv.e)) {
+  switch (SetDirection(mv.g)) {
     case Way::Up: return StepUpWrapped(mv.R, mv.m, 1);
     case Way::Down: return StepUpWrapped(mv.R, mv.m, -1);
     case Way::None: break;
@@ -73,7 +73,7 @@ bool Rule102OuterEndsSetDirection(const Move& mv) {
 }
 
 bool Rule116GridOfThree(const Move& mv) {
-  if (!GridNeighbour(TableauSource(mv.e, mv.p.card), mv.k, 3)) return false;
+  if (!GridNeighbour(TableauSource(mv.g, mv.p.card), mv.k, 3)) return false;
   return mv.empty || StepPlusMinusOne(mv.R, mv.m, true);
 }
 
@@ -81,9 +81,9 @@ bool Rule116GridOfThree(const Move& mv) {
 // above and below it, pile 3 + j covering piles j and 6 + j. A covered card
 // is free once the pile over it is empty.
 bool Rule117Uncovered(const Move& mv) {
-  const int from = TableauSource(mv.e, mv.p.card);
+  const int from = TableauSource(mv.g, mv.p.card);
   const bool covered = (from >= 0 && from <= 2) || (from >= 6 && from <= 8);
-  if (covered && !TableauPile(mv.e, 3 + from % 3).empty()) return false;
+  if (covered && !TableauPile(mv.g, 3 + from % 3).empty()) return false;
   if (mv.empty) return mv.m == 1;
   return Up(mv.R, mv.m) || AceOnKing(mv.R, mv.m);
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "rules/pile_facts.h"
 #include "rules/validation.h"
 
@@ -13,14 +15,16 @@ namespace orv::special {
 
 // One placement as the rules read it: U is `top`, M is `card`.
 struct Move {
-  Engine& e;
+  const Game& g;
   const Placement& p;
   int R;       // rank of the target's top card; -1 for an empty pile (a gap on top counts as empty)
   int m;       // rank of the card placed
   bool empty;  // the target holds no card
   int k;       // 0-based index of the target pile
+  // What the ordinary rule, when a rule falls back on it, wants told.
+  mutable std::string_view notice;
 
-  Move(Engine& engine, const Placement& placement);
+  Move(const Game& game, const Placement& placement);
   Move(const Move&) = delete;
   Move& operator=(const Move&) = delete;
 };
@@ -47,34 +51,34 @@ bool AlternateColour(int a, int b);
 // ---- piles ----
 // Several rules name a partner pile by arithmetic (k - 8, k + 6, pile + 8):
 // an index outside the list reads as an empty pile.
-const std::string& FoundationPile(const Engine& e, int i);
-const std::string& TableauPile(const Engine& e, int i);
-const std::string& ReservePile(const Engine& e, int i);
+using facts::FoundationPile;
+using facts::ReservePile;
+using facts::TableauPile;
 const std::string& TargetPile(const Move& mv);  // foundation or tableau pile k
-const std::string& WastePile(const Engine& e);
+const std::string& WastePile(const Game& g);
 int Cards(const std::string& pile);
 using facts::BottomCard;  // 0 when the pile holds no card
 using facts::TopOrEmpty;  // -1 for an empty pile, 0 for a gap on top
-bool StockEmpty(const Engine& e);
-bool WasteEmpty(const Engine& e);
-int WasteCards(const Engine& e);
-bool AnyTableauEmpty(const Engine& e, int first, int last);  // piles first..last inclusive
-bool AllReservesEmpty(const Engine& e);
-int FoundationsHolding(const Engine& e, int atLeast);        // foundations with that many cards or more
+bool StockEmpty(const Game& g);
+bool WasteEmpty(const Game& g);
+int WasteCards(const Game& g);
+using facts::AnyTableauEmpty;
+bool AllReservesEmpty(const Game& g);
+int FoundationsHolding(const Game& g, int atLeast);        // foundations with that many cards or more
 
 // ---- where M comes from (CardLocation) ----
-int TableauSource(const Engine& e, int card);  // tableau index, -1 when not on the tableau
-int ReserveSource(const Engine& e, int card);  // reserve index, -1 when not on a reserve
-bool IsFromTableau(const Engine& e, int card);
-bool IsFromReserve(const Engine& e, int card);
-bool IsFromFoundation(const Engine& e, int card);
-bool IsFromWaste(const Engine& e, int card);
-bool FromTableauRange(const Engine& e, int card, int first, int last);
+int TableauSource(const Game& g, int card);  // tableau index, -1 when not on the tableau
+int ReserveSource(const Game& g, int card);  // reserve index, -1 when not on a reserve
+bool IsFromTableau(const Game& g, int card);
+bool IsFromReserve(const Game& g, int card);
+bool IsFromFoundation(const Game& g, int card);
+bool IsFromWaste(const Game& g, int card);
+bool FromTableauRange(const Game& g, int card, int first, int last);
 
 // ---- groups and grids ----
 // No non-empty foundation among first..first+size-1 has a bottom card of
 // the card's suit (each foundation of the group collects one suit).
-bool DistinctSuitsInGroup(const Engine& e, int first, int size, int card);
+bool DistinctSuitsInGroup(const Game& g, int first, int size, int card);
 // The group of four foundations holding foundation k: 0-3, 4-7, ...
 inline int GroupOfFour(int k) { return k / 4 * 4; }
 // Piles laid out row by row in a grid of `width` columns.

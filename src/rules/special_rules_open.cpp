@@ -10,8 +10,8 @@ namespace orv::special {
 // card of that rank goes anywhere. While stock and waste together hold
 // exactly one card, that last card, like any other, is accepted.
 bool Rule40TargetRank(const Move& mv) {
-  if (Cards(mv.e.table.piles().stock[0]) + WasteCards(mv.e) == 1) return true;
-  const int target = mv.e.main.targetRank;
+  if (Cards(mv.g.table.piles().stock[0]) + WasteCards(mv.g) == 1) return true;
+  const int target = mv.g.state.targetRank;
   if (target < 0) return false;
   return mv.m == (target == 0 ? 13 : target);
 }
@@ -21,7 +21,7 @@ bool Rule40TargetRank(const Move& mv) {
 // empty pile.
 bool Rule72PairNeighbours(const Move& mv) {
   if (mv.empty || mv.m != mv.R) return false;
-  return GridNeighbourOrDiagonal(TableauSource(mv.e, mv.p.card), mv.k, mv.e.params[P::GridWidth]);
+  return GridNeighbourOrDiagonal(TableauSource(mv.g, mv.p.card), mv.k, mv.g.params[P::GridWidth]);
 }
 
 // Two ranks up or down in any suit, counting round past the king; an empty
@@ -34,7 +34,7 @@ bool Rule75StepTwoAnySuit(const Move& mv) {
 // Only cards from the waste or a reserve; down in alternating colours; an
 // empty pile takes its base rank.
 bool Rule91FromWasteOrReserve(const Move& mv) {
-  if (!IsFromWaste(mv.e, mv.p.card) && !IsFromReserve(mv.e, mv.p.card)) return false;
+  if (!IsFromWaste(mv.g, mv.p.card) && !IsFromReserve(mv.g, mv.p.card)) return false;
   if (mv.empty) return mv.m == mv.p.base;
   return AlternateColour(mv.p.top, mv.p.card) && Down(mv.R, mv.m);
 }
@@ -42,14 +42,14 @@ bool Rule91FromWasteOrReserve(const Move& mv) {
 // Each foundation of a group of four collects its own suit from the base
 // rank, one up or down, turning between king and ace.
 bool Rule93DistinctSuitsWrapped(const Move& mv) {
-  if (mv.empty) return mv.m == mv.p.base && DistinctSuitsInGroup(mv.e, GroupOfFour(mv.k), 4, mv.p.card);
+  if (mv.empty) return mv.m == mv.p.base && DistinctSuitsInGroup(mv.g, GroupOfFour(mv.k), 4, mv.p.card);
   return SameSuit(mv.p.top, mv.p.card) && StepPlusMinusOne(mv.R, mv.m, true);
 }
 
 // Foundations open left to right (each once the previous one holds cards)
 // and take 13 cards of one suit upward, an ace following a king.
 bool Rule128OpenInOrderToThirteen(const Move& mv) {
-  if (mv.empty) return mv.m == mv.p.base && (mv.k == 0 || !FoundationPile(mv.e, mv.k - 1).empty());
+  if (mv.empty) return mv.m == mv.p.base && (mv.k == 0 || !FoundationPile(mv.g, mv.k - 1).empty());
   if (Cards(TargetPile(mv)) >= 13) return false;
   return SameSuit(mv.p.top, mv.p.card) && (Up(mv.R, mv.m) || AceOnKing(mv.R, mv.m));
 }
@@ -57,7 +57,7 @@ bool Rule128OpenInOrderToThirteen(const Move& mv) {
 // Only while the waste is empty: a king opens a pile, which then builds
 // down in the same colour.
 bool Rule131SameColourWhileWasteEmpty(const Move& mv) {
-  if (!WasteEmpty(mv.e)) return false;
+  if (!WasteEmpty(mv.g)) return false;
   if (mv.empty) return mv.m == 13;
   return SameColour(mv.p.top, mv.p.card) && Down(mv.R, mv.m);
 }
@@ -65,7 +65,7 @@ bool Rule131SameColourWhileWasteEmpty(const Move& mv) {
 // Each pile is fed by the tableau pile of its own number or by the waste;
 // it opens with its base rank and builds up in suit, an ace on a king.
 bool Rule135OwnColumn(const Move& mv) {
-  if (TableauSource(mv.e, mv.p.card) != mv.k && !IsFromWaste(mv.e, mv.p.card)) return false;
+  if (TableauSource(mv.g, mv.p.card) != mv.k && !IsFromWaste(mv.g, mv.p.card)) return false;
   if (mv.empty) return mv.m == mv.p.base;
   return SameSuit(mv.p.top, mv.p.card) && (Up(mv.R, mv.m) || AceOnKing(mv.R, mv.m));
 }

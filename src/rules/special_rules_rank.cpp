@@ -92,7 +92,7 @@ bool Rule35PlusMinusOneWrap(const Move& mv) {
 
 // Foundations open left to right, each with the first base.
 bool Rule36OpenInOrder(const Move& mv) {
-  if (mv.empty) return mv.m == mv.p.firstBase && (mv.k == 0 || !FoundationPile(mv.e, mv.k - 1).empty());
+  if (mv.empty) return mv.m == mv.p.firstBase && (mv.k == 0 || !FoundationPile(mv.g, mv.k - 1).empty());
   return Down(mv.R, mv.m) || KingOnAce(mv.R, mv.m);
 }
 
@@ -100,7 +100,7 @@ bool Rule36OpenInOrder(const Move& mv) {
 // reaches, come last, once foundation 0 is nearly complete.
 bool Rule37Doubling(const Move& mv) {
   if (mv.empty) return Ordinary(mv);
-  if (mv.m == 13 && Cards(FoundationPile(mv.e, 0)) >= 48) return true;
+  if (mv.m == 13 && Cards(FoundationPile(mv.g, 0)) >= 48) return true;
   return mv.m == (2 * mv.R) % 13;
 }
 
@@ -110,7 +110,7 @@ bool Rule39UpNoCourt(const Move& mv) {
 }
 
 bool Rule41SuitUpTwoWrapped(const Move& mv) {
-  if (mv.empty) return mv.m == mv.p.base && DistinctSuitsInGroup(mv.e, GroupOfFour(mv.k), 4, mv.p.card);
+  if (mv.empty) return mv.m == mv.p.base && DistinctSuitsInGroup(mv.g, GroupOfFour(mv.k), 4, mv.p.card);
   return SameSuit(mv.p.top, mv.p.card) && StepUpWrapped(mv.R, mv.m, 2);
 }
 
@@ -200,8 +200,8 @@ bool Rule95SuitUpWrapped(const Move& mv) {
 namespace {
 // The foundation half a row back: foundations lie in one row of
 // parameter 374 piles, and the first half looks at the second.
-int HalfRowBack(const Engine& e, int k) {
-  const int count = e.params[P::FoundationCount];
+int HalfRowBack(const Game& g, int k) {
+  const int count = g.params[P::FoundationCount];
   if (count < 2) return -1;
   return (k + count - count / 2) % count;
 }
@@ -212,8 +212,8 @@ int HalfRowBack(const Engine& e, int k) {
 // limit: it takes no card once it holds 11.
 bool Rule97Addition(const Move& mv) {
   if (mv.empty) return mv.m == mv.p.base;
-  const int partner = HalfRowBack(mv.e, mv.k);
-  const std::string& partnerPile = FoundationPile(mv.e, partner);
+  const int partner = HalfRowBack(mv.g, mv.k);
+  const std::string& partnerPile = FoundationPile(mv.g, partner);
   if (Cards(TargetPile(mv)) >= 11 || partnerPile.empty()) return false;
   int sum = mv.R + CardRank(BottomCard(partnerPile));
   if (sum > 13) sum -= 13;

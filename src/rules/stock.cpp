@@ -2,19 +2,27 @@
 // waste, turning the waste back, and the Draw and the tableau close-up.
 #include "rules/stock.h"
 
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "rules/execute.h"
 #include "rules/history.h"
 #include "rules/pile_facts.h"
-#include "rules/sound_events.h"
 #include "rules/stock_internal.h"
 
 namespace orv {
 
 namespace stock {
 
-std::string& Stock(Engine& e) { return e.table.piles().stock[0]; }
-std::string& Waste(Engine& e) { return e.table.piles().stock[1]; }
+const std::string& Stock(const Game& g) { return g.table.At(kStockPile); }
+const std::string& Waste(const Game& g) { return g.table.At(kWastePile); }
+
+int PopTop(CardTable& table, PileRef pile) {
+  int card = 0;
+  table.EditPile(pile, [&](std::string& codes) { card = PopTop(codes); });
+  return card;
+}
+
+void PushCode(CardTable& table, PileRef pile, int card) { table.AppendCardCode(pile.group, pile.index, card, {}); }
 
 int PopTop(std::string& pile) {
   if (pile.size() < 3) {
@@ -26,35 +34,34 @@ int PopTop(std::string& pile) {
   return card;
 }
 
-bool RedealsRemain(const Engine& e) {
-  const int deals = e.params[P::Deals];
-  return deals == -1 || e.main.dealCounter < deals;
+bool RedealsRemain(const Game& g) {
+  const int deals = g.params[P::Deals];
+  return deals == -1 || g.state.dealCounter < deals;
 }
 
-bool GatherToWaste(const Engine& e) {
-  return e.params[P::StockGroupPiles] == 1 && e.params[P::HasStock] == 0 && e.params[P::HasWaste] == 1;
+bool GatherToWaste(const Game& g) {
+  return g.params[P::StockGroupPiles] == 1 && g.params[P::HasStock] == 0 && g.params[P::HasWaste] == 1;
 }
 
-bool TurnCards(Engine& e, bool secondWaste) {
-  std::string& from = Stock(e);
-  const int count = e.params[P::StockTurnCount];
-  if (from.empty() || count < 1) return false;
-  if (e.params[P::TableauStockDeal] == 12) DealFromStock(e, "Add_Tableaus", false);
-  std::string& to = e.table.piles().stock[secondWaste ? 2 : 1];
-  for (int k = 0; k < count && !from.empty(); ++k) {
-    const int card = PopTop(from);
-    to += CardCode(card);
-    e.table.SetFaceFlag(card, "1");
-    PlaySoundEvent(e, "Stock", sr::SoundsStock);
+bool TurnCards(Game& g, Events& ev, bool secondWaste) {
+  const int count = g.params[P::StockTurnCount];
+  if (Stock(g).empty() || count < 1) return false;
+  if (g.params[P::TableauStockDeal] == 12) DealFromStock(g, ev, "Add_Tableaus", false);
+  const PileRef to = secondWaste ? kSecondWastePile : kWastePile;
+  for (int k = 0; k < count && !Stock(g).empty(); ++k) {
+    const int card = PopTop(g.table, kStockPile);
+    PushCode(g.table, to, card);
+    g.table.SetFaceFlag(card, "1");
+    ev.Sound("Stock", sr::SoundsStock);
   }
-  e.view->PileChanged("Mazzo");
-  e.view->PileChanged(secondWaste ? "Mazzo_Waste" : "Mazzo_Vis");
+  ev.PileChanged(kStockPile);
+  ev.PileChanged(secondWaste ? kSecondWastePile : kWastePile);
   return true;
 }
 
-void JoinSince(Engine& e, int entriesBefore) {
-  const int made = e.undo.Entries() - entriesBefore;
-  if (made > 1) DropNewestEntries(e, made - 1);
+void JoinSince(Game& g, int entriesBefore) {
+  const int made = g.undo.Entries() - entriesBefore;
+  if (made > 1) DropNewestEntries(g, made - 1);
 }
 
 }  // namespace stock
@@ -72,80 +79,79 @@ bool IsDigits(std::string_view s, size_t count) {
 
 // The empty stock is armed by the press and the release performs: a redeal
 // needs StockPressed, which lives for one press only.
-bool ArmedForRedeal(Engine& e) {
-  if (e.main.stockPressed) {
-    e.main.stockPressed = false;
+bool ArmedForRedeal(Game& g, Events& ev) {
+  if (g.state.stockPressed) {
+    g.state.stockPressed = false;
     return true;
   }
-  e.main.stockPressed = true;
-  if (e.params[P::HasStock] == 1) e.view->PileChanged("Mazzo");  // the pressed image
+  g.state.stockPressed = true;
+  if (g.params[P::HasStock] == 1) ev.PileChanged(kStockPile);  // the pressed image
   return false;
 }
 
-bool RedealDue(Engine& e) {
-  const int type = e.params[P::RedealType];
-  return type >= 1 && RedealsRemain(e) && (Stock(e).empty() || type == 6);
+bool RedealDue(Game& g) {
+  const int type = g.params[P::RedealType];
+  return type >= 1 && RedealsRemain(g) && (Stock(g).empty() || type == 6);
 }
 
 // A waste of one card is never turned back: the stock would only show it again.
-bool WasteMayTurnBack(Engine& e) {
-  return e.params[P::RedealType] <= 0 && Stock(e).empty() && CodeCount(Waste(e)) > 1 && RedealsRemain(e);
+bool WasteMayTurnBack(Game& g) {
+  return g.params[P::RedealType] <= 0 && Stock(g).empty() && CodeCount(Waste(g)) > 1 && RedealsRemain(g);
 }
 
 // The selection games keep their choice on foundation 0; the card that
 // leaves the waste's bottom leaves the selection too.
-void DropFromSelection(Engine& e, int card) {
-  std::string& selection = e.table.piles().foundations[0];
+void DropFromSelection(Game& g, Events& ev, int card) {
+  const PileRef selection = FoundationRef(0);
   const std::string code = CardCode(card);
-  for (size_t pos = 0; pos + 3 <= selection.size(); pos += 3)
-    if (selection.compare(pos, 3, code) == 0) {
-      selection.erase(pos, 3);
-      e.view->PileChanged("Dest01");
+  const std::string& codes = g.table.At(selection);
+  for (size_t pos = 0; pos + 3 <= codes.size(); pos += 3)
+    if (codes.compare(pos, 3, code) == 0) {
+      g.table.EditPile(selection, [pos](std::string& s) { s.erase(pos, 3); });
+      ev.PileChanged(selection);
       return;
     }
 }
 
-bool TurnWasteBack(Engine& e) {
-  RecordPosition(e, e.undo);
-  ++e.main.dealCounter;
-  std::string& stockPile = Stock(e);
-  std::string& waste = Waste(e);
-  const int bottom = CardAt(waste, 1);
-  const std::string_view flag = e.params[P::StockFaceDown] == 0 ? "1" : "0";
-  stockPile.clear();
-  while (!waste.empty()) {
-    const int card = PopTop(waste);
-    stockPile += CardCode(card);
-    e.table.SetFaceFlag(card, flag);
+bool TurnWasteBack(Game& g, Events& ev) {
+  RecordPosition(g, g.undo);
+  ++g.state.dealCounter;
+  const int bottom = CardAt(Waste(g), 1);
+  const std::string_view flag = g.params[P::StockFaceDown] == 0 ? "1" : "0";
+  g.table.SetPile(kStockPile, {});
+  while (!Waste(g).empty()) {
+    const int card = PopTop(g.table, kWastePile);
+    PushCode(g.table, kStockPile, card);
+    g.table.SetFaceFlag(card, flag);
   }
-  if (e.session.IsNotNo(sr::RedealAnimation))
-    PlaySoundEvent(e, "Redeal", sr::SoundsRedeal);
+  if (g.session.IsNotNo(sr::RedealAnimation))
+    ev.Sound("Redeal", sr::SoundsRedeal);
   else
-    PlaySoundEvent(e, "Red_no_a", sr::SoundsRedealWithoutAnimation);
-  const int family = e.params[P::Family];
-  if (family == 4 || family == 67) DropFromSelection(e, bottom);
-  e.view->PileChanged("Mazzo");
-  e.view->PileChanged("Mazzo_Vis");
+    ev.Sound("Red_no_a", sr::SoundsRedealWithoutAnimation);
+  const int family = g.params[P::Family];
+  if (family == 4 || family == 67) DropFromSelection(g, ev, bottom);
+  ev.PileChanged(kStockPile);
+  ev.PileChanged(kWastePile);
   return true;
 }
 
-bool TurnOrRedeal(Engine& e) {
-  if (RedealDue(e)) {
-    if (!ArmedForRedeal(e)) return false;
-    return RedealByType(e);
+bool TurnOrRedeal(Game& g, Events& ev) {
+  if (RedealDue(g)) {
+    if (!ArmedForRedeal(g, ev)) return false;
+    return RedealByType(g, ev);
   }
-  if (!Stock(e).empty()) {
-    if (e.params[P::StockTurnCount] < 1) return false;
-    RecordPosition(e, e.undo);
-    return TurnCards(e, false);
+  if (!Stock(g).empty()) {
+    if (g.params[P::StockTurnCount] < 1) return false;
+    RecordPosition(g, g.undo);
+    return TurnCards(g, ev, false);
   }
-  if (!WasteMayTurnBack(e) || !ArmedForRedeal(e)) return false;
-  return TurnWasteBack(e);
+  if (!WasteMayTurnBack(g) || !ArmedForRedeal(g, ev)) return false;
+  return TurnWasteBack(g, ev);
 }
 
-int LastNonEmptyPile(const Engine& e) {
-  for (int k = facts::TableauInPlay(e) - 1; k >= 0; --k)
-    if (!facts::TableauPile(e, k).empty()) return k;
+int LastNonEmptyPile(const Game& g) {
+  for (int k = facts::TableauInPlay(g) - 1; k >= 0; --k)
+    if (!facts::TableauPile(g, k).empty()) return k;
   return -1;
 }
 
@@ -169,57 +175,55 @@ bool IsDealCommand(std::string_view name) {
 
 }  // namespace stock
 
-bool RunStockCommand(Engine& e, std::string_view target) {
-  if (target == "Mazzo_Vis") return TurnOrRedeal(e);
-  if (target == "Mazzo_Redeal") return RedealDue(e) && ArmedForRedeal(e) && RedealByType(e);
+bool RunStockCommand(Game& g, Events& ev, std::string_view target) {
+  if (target == "Mazzo_Vis") return TurnOrRedeal(g, ev);
+  if (target == "Mazzo_Redeal") return RedealDue(g) && ArmedForRedeal(g, ev) && RedealByType(g, ev);
   if (target.starts_with("Mazzo")) {
-    if (Stock(e).empty() || e.params[P::StockTurnCount] < 1) return false;
-    RecordPosition(e, e.undo);
-    return TurnCards(e, true);
+    if (Stock(g).empty() || g.params[P::StockTurnCount] < 1) return false;
+    RecordPosition(g, g.undo);
+    return TurnCards(g, ev, true);
   }
-  return IsDealCommand(target) && DealFromStock(e, target, target != "Fill_Tableaus");
+  return IsDealCommand(target) && DealFromStock(g, ev, target, target != "Fill_Tableaus");
 }
 
-bool Draw(Engine& e, int card) {
+bool Draw(Game& g, Events& ev, int card) {
   // Only the last deal may use it, so the game that allows it has three deals.
   constexpr int kLastDeal = 3;
-  if (e.main.dealCounter != kLastDeal) {
-    e.host.ShowMessage("The Draw is allowed after the last Redeal.");
+  if (g.state.dealCounter != kLastDeal) {
+    ev.Message("The Draw is allowed after the last Redeal.");
     return false;
   }
-  if (e.main.oneTimeAction == 1) {
-    e.host.ShowMessage("Only one Draw is permitted.");
+  if (g.state.oneTimeAction == 1) {
+    ev.Message("Only one Draw is permitted.");
     return false;
   }
-  const facts::CardSpot spot = facts::FindCard(e, card);
+  const facts::CardSpot spot = facts::FindCard(g, card);
   if (!facts::OnTableau(spot.location)) return false;
-  const std::string pile = PileName({PileGroup::Tableau, facts::TableauIndex(spot.location)});
-  e.main.movingSingleCard = true;
-  if (!ExecuteMove(e, card, pile)) return false;
-  TagNewestEntry(e, "004");
-  e.view->PileChanged(pile);
-  e.main.oneTimeAction = 1;
+  const PileRef pile = TableauRef(facts::TableauIndex(spot.location));
+  if (!ExecuteMove(g, ev, card, PileName(pile), true)) return false;
+  TagNewestEntry(g, "004");
+  ev.PileChanged(pile);
+  g.state.oneTimeAction = 1;
   return true;
 }
 
-void CloseUpTableau(Engine& e) {
-  auto& tableau = e.table.piles().tableau;
+void CloseUpTableau(Game& g, Events& ev) {
   bool moved = false;
   for (;;) {
-    const int last = LastNonEmptyPile(e);
+    const int last = LastNonEmptyPile(g);
     int gap = 0;
-    while (gap < last && !tableau[static_cast<size_t>(gap)].empty()) ++gap;
+    while (gap < last && !facts::TableauPile(g, gap).empty()) ++gap;
     if (last < 0 || gap >= last) break;
-    if (!moved) RecordPosition(e, e.undo);
+    if (!moved) RecordPosition(g, g.undo);
     moved = true;
-    tableau[static_cast<size_t>(gap)].swap(tableau[static_cast<size_t>(last)]);
-    e.view->PileChanged(PileName({PileGroup::Tableau, gap}));
-    e.view->PileChanged(PileName({PileGroup::Tableau, last}));
+    g.table.SwapPiles(TableauRef(gap), TableauRef(last));
+    ev.PileChanged({PileGroup::Tableau, gap});
+    ev.PileChanged({PileGroup::Tableau, last});
   }
   if (moved)
-    ClearRedo(e);
+    ClearRedo(g);
   else
-    e.host.ShowMessage("No tableau space to fill.");
+    ev.Message("No tableau space to fill.");
 }
 
 }  // namespace orv

@@ -6,11 +6,12 @@
 
 namespace orv {
 
-class Engine;
+class Game;
+class Events;
 
 // A left press on the stock: decides the command and runs it through
 // ExecuteMove; true when something moved.
-bool StockClick(Engine& e);
+bool StockClick(Game& g, Events& ev);
 // Whether ExecuteMove hands this target name to RunStockCommand: "Mazzo…",
 // "Add_Tableaus", "Add_Tableaus_Last", "Add_Tableau_nn", "Add_Reserves",
 // "Add_Reserve_n", "Fill_Tableaus".
@@ -19,9 +20,9 @@ bool IsStockCommand(std::string_view target);
 // something moved. A redeal or turning the waste back on an empty stock only
 // arms it (StockPressed) the first time; the release issues it again and it
 // runs.
-bool RunStockCommand(Engine& e, std::string_view target);
+bool RunStockCommand(Game& g, Events& ev, std::string_view target);
 // The Draw of the games that allow one: true when the card was moved.
-bool Draw(Engine& e, int card);
-void CloseUpTableau(Engine& e);
+bool Draw(Game& g, Events& ev, int card);
+void CloseUpTableau(Game& g, Events& ev);
 
 }  // namespace orv

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "common/text.h"
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "rules/automatic.h"
 #include "rules/history.h"
 #include "rules/pile_facts.h"
-#include "rules/sound_events.h"
 #include "rules/stock_internal.h"
 
 namespace orv::stock {
@@ -31,9 +31,9 @@ constexpr int kSkipEmptyCode = 7;
 constexpr int kLastReserveCode = 5;
 constexpr int kThreeReserveRedeal = 18;
 
-std::optional<DealRange> RangeOf(const Engine& e, std::string_view command) {
-  const int tableau = facts::TableauInPlay(e);
-  const int reserves = facts::ReservesInPlay(e);
+std::optional<DealRange> RangeOf(const Game& g, std::string_view command) {
+  const int tableau = facts::TableauInPlay(g);
+  const int reserves = facts::ReservesInPlay(g);
   if (command == "Add_Tableaus") return DealRange{PileGroup::Tableau, 0, tableau - 1, Takes::ByCode};
   if (command == "Add_Tableaus_Last") return DealRange{PileGroup::Tableau, 0, tableau - 1, Takes::Every};
   if (command == "Fill_Tableaus") return DealRange{PileGroup::Tableau, 0, tableau - 1, Takes::OnlyEmpty};
@@ -47,34 +47,28 @@ std::optional<DealRange> RangeOf(const Engine& e, std::string_view command) {
   return DealRange{reserve ? PileGroup::Reserve : PileGroup::Tableau, pile, pile, Takes::ByCode};
 }
 
-const std::string& PileAt(const Engine& e, PileGroup group, int k) {
-  return group == PileGroup::Tableau ? facts::TableauPile(e, k) : facts::ReservePile(e, k);
+const std::string& PileAt(const Game& g, PileGroup group, int k) {
+  return group == PileGroup::Tableau ? facts::TableauPile(g, k) : facts::ReservePile(g, k);
 }
 
-int DealCode(const Engine& e, const DealRange& r, int k) {
+int DealCode(const Game& g, const DealRange& r, int k) {
   switch (r.takes) {
     case Takes::Every: return 1;
-    case Takes::OnlyEmpty: return PileAt(e, r.group, k).empty() ? 1 : 0;
+    case Takes::OnlyEmpty: return PileAt(g, r.group, k).empty() ? 1 : 0;
     case Takes::ByCode: break;
   }
-  return e.params[(r.group == PileGroup::Tableau ? P::TableauStockDeal : P::ReserveStockDeal) + k];
+  return g.params[(r.group == PileGroup::Tableau ? P::TableauStockDeal : P::ReserveStockDeal) + k];
 }
 
-bool TakesCard(const Engine& e, const DealRange& r, int k) {
-  const int code = DealCode(e, r, k);
+bool TakesCard(const Game& g, const DealRange& r, int k) {
+  const int code = DealCode(g, r, k);
   if (code < 1 || code > 15) return false;
-  return code != kSkipEmptyCode || !PileAt(e, r.group, k).empty();
+  return code != kSkipEmptyCode || !PileAt(g, r.group, k).empty();
 }
 
-bool AnyTableauEmpty(const Engine& e) {
-  for (int k = 0; k < facts::TableauInPlay(e); ++k)
-    if (facts::TableauPile(e, k).empty()) return true;
-  return false;
-}
-
-bool AnyOfFirstReservesHoldsCards(const Engine& e, int count) {
-  for (int k = 0; k < std::min(count, facts::ReservesInPlay(e)); ++k)
-    if (!facts::ReservePile(e, k).empty()) return true;
+bool AnyOfFirstReservesHoldsCards(const Game& g, int count) {
+  for (int k = 0; k < std::min(count, facts::ReservesInPlay(g)); ++k)
+    if (!facts::ReservePile(g, k).empty()) return true;
   return false;
 }
 
@@ -82,45 +76,45 @@ bool AnyOfFirstReservesHoldsCards(const Engine& e, int count) {
 // only while redeals remain; redeal type 18 deals to one reserve fewer at
 // each redeal and first wants the tableau's gaps filled. False when the
 // deal is refused.
-bool ReserveDealAllowed(Engine& e, std::string_view command, DealRange& range) {
-  if (e.params[P::ReserveStockDeal] == kLastReserveCode && !RedealsRemain(e)) return false;
-  if (e.params[P::RedealType] != kThreeReserveRedeal) return true;
-  if (command == "Add_Reserves") range.last = std::min(range.last, 2 - (e.main.dealCounter - 1));
-  if (AnyTableauEmpty(e) && AnyOfFirstReservesHoldsCards(e, 3)) {
-    e.host.ShowMessage("Fill in any gaps in the tableau before dealing.");
+bool ReserveDealAllowed(Game& g, Events& ev, std::string_view command, DealRange& range) {
+  if (g.params[P::ReserveStockDeal] == kLastReserveCode && !RedealsRemain(g)) return false;
+  if (g.params[P::RedealType] != kThreeReserveRedeal) return true;
+  if (command == "Add_Reserves") range.last = std::min(range.last, 2 - (g.state.dealCounter - 1));
+  if (facts::AnyTableauEmpty(g) && AnyOfFirstReservesHoldsCards(g, 3)) {
+    ev.Message("Fill in any gaps in the tableau before dealing.");
     return false;
   }
   return true;
 }
 
-void DealOne(Engine& e, const DealRange& r, int k) {
-  const int card = PopTop(Stock(e));
+void DealOne(Game& g, Events& ev, const DealRange& r, int k) {
+  const int card = PopTop(g.table, kStockPile);
   const bool tableau = r.group == PileGroup::Tableau;
-  const int code = DealCode(e, r, k);
+  const int code = DealCode(g, r, k);
   const bool faceDown = code == (tableau ? kFaceDownTableauCode : kFaceDownReserveCode);
-  e.table.AppendCardCode(r.group, k, card, faceDown ? "0" : "1");
-  if (tableau && e.params[P::TableauKind] == 8) e.table.piles().tableau[0] += kGapCode;
-  PlaySoundEvent(e, "Shuffle", sr::SoundsShuffle);
-  e.view->PileChanged(PileName({r.group, k}));
-  if (tableau) RemoveCompletedRun(e, k);
+  g.table.AppendCardCode(r.group, k, card, faceDown ? "0" : "1");
+  if (tableau && g.params[P::TableauKind] == 8) PushCode(g.table, TableauRef(0), 0);
+  ev.Sound("Shuffle", sr::SoundsShuffle);
+  ev.PileChanged({r.group, k});
+  if (tableau) RemoveCompletedRun(g, ev, k);
 }
 
 }  // namespace
 
-bool DealFromStock(Engine& e, std::string_view command, bool record) {
-  if (Stock(e).empty()) return false;
-  auto range = RangeOf(e, command);
+bool DealFromStock(Game& g, Events& ev, std::string_view command, bool record) {
+  if (Stock(g).empty()) return false;
+  auto range = RangeOf(g, command);
   if (!range) return false;
-  if (range->group == PileGroup::Reserve && !ReserveDealAllowed(e, command, *range)) return false;
+  if (range->group == PileGroup::Reserve && !ReserveDealAllowed(g, ev, command, *range)) return false;
   // Decided before recording, so that a deal that cannot take place leaves
   // the history (and the newest entry's tag) untouched.
   bool any = false;
-  for (int k = range->first; k <= range->last && !any; ++k) any = TakesCard(e, *range, k);
+  for (int k = range->first; k <= range->last && !any; ++k) any = TakesCard(g, *range, k);
   if (!any) return false;
-  if (record) RecordPosition(e, e.undo);
-  for (int k = range->first; k <= range->last && !Stock(e).empty(); ++k)
-    if (TakesCard(e, *range, k)) DealOne(e, *range, k);
-  e.view->PileChanged("Mazzo");
+  if (record) RecordPosition(g, g.undo);
+  for (int k = range->first; k <= range->last && !Stock(g).empty(); ++k)
+    if (TakesCard(g, *range, k)) DealOne(g, ev, *range, k);
+  ev.PileChanged(kStockPile);
   return true;
 }
 

@@ -17,10 +17,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "play/engine.h"
+#include "cards/events.h"
+#include "cards/game.h"
 #include "rules/history.h"
 #include "rules/pile_facts.h"
-#include "rules/sound_events.h"
 #include "rules/stock_internal.h"
 
 namespace orv::stock {
@@ -29,61 +29,69 @@ namespace {
 
 constexpr int kMaxCountedDeal = 1000;
 
-void GatherPile(Engine& e, std::string& pile, std::string& to, std::string_view flag) {
+// Gathers the cards of a pile string, top first, onto another.
+void GatherCodes(Game& g, Events& ev, std::string& pile, std::string& to, std::string_view flag) {
   while (!pile.empty()) {
     const int card = PopTop(pile);
     if (card < 1) continue;  // a gap is a place, not a card
     to += CardCode(card);
-    e.table.SetFaceFlag(card, flag);
-    PlaySoundEvent(e, "Shuffle", sr::SoundsShuffle);
+    g.table.SetFaceFlag(card, flag);
+    ev.Sound("Shuffle", sr::SoundsShuffle);
   }
 }
 
+void GatherPile(Game& g, Events& ev, PileRef pile, PileRef to, std::string_view flag) {
+  std::string codes = g.table.At(pile);
+  std::string gathered = g.table.At(to);
+  GatherCodes(g, ev, codes, gathered, flag);
+  g.table.SetPile(pile, std::move(codes));
+  g.table.SetPile(to, std::move(gathered));
+}
+
 // Reserves first, so that they lie below the tableau and are dealt after it.
-void Gather(Engine& e, std::string& to, std::string_view flag, bool reserves) {
+void Gather(Game& g, Events& ev, PileRef to, std::string_view flag, bool reserves) {
   if (reserves)
-    for (int k = facts::ReservesInPlay(e) - 1; k >= 0; --k) GatherPile(e, e.table.piles().reserves[static_cast<size_t>(k)], to, flag);
-  for (int k = facts::TableauInPlay(e) - 1; k >= 0; --k) GatherPile(e, e.table.piles().tableau[static_cast<size_t>(k)], to, flag);
+    for (int k = facts::ReservesInPlay(g) - 1; k >= 0; --k) GatherPile(g, ev, ReserveRef(k), to, flag);
+  for (int k = facts::TableauInPlay(g) - 1; k >= 0; --k) GatherPile(g, ev, TableauRef(k), to, flag);
 }
 
 // A counted deal takes its count; the rank and joker codes took one card.
 int DealtCount(int code) { return code > kMaxCountedDeal ? 1 : std::max(code, 0); }
 
-void DealBackPile(Engine& e, std::string& from, PileGroup group, int k, int count, int faceMode) {
-  for (int n = 0; n < count && !from.empty(); ++n) {
-    const int card = PopTop(from);
-    if (card >= 1) e.table.AppendCardCode(group, k, card, "0");
+void DealBackPile(Game& g, PileRef from, PileGroup group, int k, int count, int faceMode) {
+  for (int n = 0; n < count && !g.table.At(from).empty(); ++n) {
+    const int card = PopTop(g.table, from);
+    if (card >= 1) g.table.AppendCardCode(group, k, card, "0");
   }
-  const std::string pile = *e.table.Pile(PileRef{group, k});
-  e.table.SetFaceFlags(pile, faceMode, "1");
-  e.table.SetFaceFlags(pile, 1, "1");
+  const std::string pile = g.table.At(PileRef{group, k});
+  g.table.SetFaceFlags(pile, faceMode, "1");
+  g.table.SetFaceFlags(pile, 1, "1");
 }
 
-void DealBack(Engine& e, std::string& from, bool reserves) {
-  for (int k = 0; k < facts::TableauInPlay(e); ++k)
-    DealBackPile(e, from, PileGroup::Tableau, k, DealtCount(e.params[P::TableauDealt + k]), e.params[P::TableauFaceUp + k]);
+void DealBack(Game& g, PileRef from, bool reserves) {
+  for (int k = 0; k < facts::TableauInPlay(g); ++k)
+    DealBackPile(g, from, PileGroup::Tableau, k, DealtCount(g.params[P::TableauDealt + k]), g.params[P::TableauFaceUp + k]);
   if (reserves)
-    for (int k = 0; k < facts::ReservesInPlay(e); ++k)
-      DealBackPile(e, from, PileGroup::Reserve, k, DealtCount(e.params[P::ReserveDealt + k]), e.params[P::ReserveFaceUp + k]);
+    for (int k = 0; k < facts::ReservesInPlay(g); ++k)
+      DealBackPile(g, from, PileGroup::Reserve, k, DealtCount(g.params[P::ReserveDealt + k]), g.params[P::ReserveFaceUp + k]);
 }
 
-std::string_view StockFlag(const Engine& e) { return e.params[P::StockFaceDown] == 0 ? "1" : "0"; }
+std::string_view StockFlag(const Game& g) { return g.params[P::StockFaceDown] == 0 ? "1" : "0"; }
 
-void GatherAndDeal(Engine& e, bool reserves, bool mayUseWaste) {
-  const bool toWaste = mayUseWaste && GatherToWaste(e);
-  std::string& to = toWaste ? Waste(e) : Stock(e);
-  Gather(e, to, toWaste ? "1" : "0", reserves);
-  DealBack(e, to, reserves);
-  if (!toWaste) e.table.SetFaceFlags(to, static_cast<int>(CodeCount(to)), StockFlag(e));
+void GatherAndDeal(Game& g, Events& ev, bool reserves, bool mayUseWaste) {
+  const bool toWaste = mayUseWaste && GatherToWaste(g);
+  const PileRef to = toWaste ? kWastePile : kStockPile;
+  Gather(g, ev, to, toWaste ? "1" : "0", reserves);
+  DealBack(g, to, reserves);
+  if (!toWaste) g.table.SetFaceFlags(g.table.At(to), static_cast<int>(CodeCount(g.table.At(to))), StockFlag(g));
 }
 
 // Every tableau card, then the waste as it turns back, onto the stock; then
 // the first cards turn.
-void GatherWithWaste(Engine& e) {
-  std::string& stockPile = Stock(e);
-  Gather(e, stockPile, StockFlag(e), false);
-  GatherPile(e, Waste(e), stockPile, StockFlag(e));
-  TurnCards(e, false);
+void GatherWithWaste(Game& g, Events& ev) {
+  Gather(g, ev, kStockPile, StockFlag(g), false);
+  GatherPile(g, ev, kWastePile, kStockPile, StockFlag(g));
+  TurnCards(g, ev, false);
 }
 
 // The length of the ascending same-suit run from a 2 at the pile's bottom.
@@ -98,26 +106,23 @@ size_t RunFromTwo(std::string_view pile) {
   return run;
 }
 
-void KeepRunsFromTwo(Engine& e) {
-  std::string& stockPile = Stock(e);
+void KeepRunsFromTwo(Game& g, Events& ev) {
   std::vector<size_t> lengths;
-  for (int k = 0; k < facts::TableauInPlay(e); ++k) {
-    std::string& pile = e.table.piles().tableau[static_cast<size_t>(k)];
+  for (int k = 0; k < facts::TableauInPlay(g); ++k) {
+    const std::string pile = facts::TableauPile(g, k);
     const size_t run = RunFromTwo(pile);
     lengths.push_back(CodeCount(pile));
     if (run == CodeCount(pile)) continue;
     std::string above = pile.substr(3 * run);
-    pile.resize(3 * run);
+    g.table.SetPile(TableauRef(k), pile.substr(0, 3 * run) + std::string(kGapCode));
     std::string gathered;
-    GatherPile(e, above, gathered, "1");
-    stockPile += gathered;
-    pile += kGapCode;
+    GatherCodes(g, ev, above, gathered, "1");
+    g.table.EditPile(kStockPile, [&](std::string& stock) { stock += gathered; });
   }
   for (int k = 0; k < static_cast<int>(lengths.size()); ++k) {
-    std::string& pile = e.table.piles().tableau[static_cast<size_t>(k)];
-    while (CodeCount(pile) < lengths[static_cast<size_t>(k)] && !stockPile.empty()) {
-      const int card = PopTop(stockPile);
-      if (card >= 1) e.table.AppendCardCode(PileGroup::Tableau, k, card, "1");
+    while (CodeCount(facts::TableauPile(g, k)) < lengths[static_cast<size_t>(k)] && !Stock(g).empty()) {
+      const int card = PopTop(g.table, kStockPile);
+      if (card >= 1) g.table.AppendCardCode(PileGroup::Tableau, k, card, "1");
     }
   }
 }
@@ -127,10 +132,10 @@ struct Pass {
   int to;
 };
 
-std::vector<Pass> PassingMoves(const Engine& e, bool leftward) {
+std::vector<Pass> PassingMoves(const Game& g, bool leftward) {
   std::vector<Pass> moves;
-  const int n = facts::TableauInPlay(e);
-  auto holds = [&](int k) { return facts::TableauPile(e, k).size() >= 3; };
+  const int n = facts::TableauInPlay(g);
+  auto holds = [&](int k) { return facts::TableauPile(g, k).size() >= 3; };
   for (int k = 0; k + 1 < n; ++k) {
     const Pass p = leftward ? Pass{k + 1, k} : Pass{k, k + 1};
     if (holds(p.from) && holds(p.to)) moves.push_back(p);
@@ -142,54 +147,53 @@ std::vector<Pass> PassingMoves(const Engine& e, bool leftward) {
 // every second redeal to the left. All cards pass at once, so a card never
 // travels two piles in one redeal. Nothing is recorded or counted when
 // nothing can pass.
-bool PassTopCards(Engine& e) {
+bool PassTopCards(Game& g, Events& ev) {
   int holding = 0;
-  for (int k = 0; k < facts::TableauInPlay(e); ++k) holding += facts::TableauPile(e, k).empty() ? 0 : 1;
+  for (int k = 0; k < facts::TableauInPlay(g); ++k) holding += facts::TableauPile(g, k).empty() ? 0 : 1;
   if (holding == 1) {
-    e.host.ShowMessage("Only one pile left.  There are no more redeals.");
+    ev.Message("Only one pile left.  There are no more redeals.");
     return false;
   }
-  const std::vector<Pass> moves = PassingMoves(e, e.main.dealCounter % 2 == 0);
+  const std::vector<Pass> moves = PassingMoves(g, g.state.dealCounter % 2 == 0);
   if (moves.empty()) {
-    e.host.ShowMessage("No cards available to move.");
+    ev.Message("No cards available to move.");
     return false;
   }
-  RecordPosition(e, e.undo);
-  TagNewestEntry(e, "002");
-  ++e.main.dealCounter;
-  auto& tableau = e.table.piles().tableau;
+  RecordPosition(g, g.undo);
+  TagNewestEntry(g, "002");
+  ++g.state.dealCounter;
   std::vector<std::string> tops;
   for (const Pass& p : moves) {
-    std::string& from = tableau[static_cast<size_t>(p.from)];
+    const std::string& from = facts::TableauPile(g, p.from);
     tops.push_back(from.substr(from.size() - 3));
-    from.resize(from.size() - 3);
+    g.table.EditPile(TableauRef(p.from), [](std::string& s) { s.resize(s.size() - 3); });
   }
   for (size_t m = 0; m < moves.size(); ++m) {
-    tableau[static_cast<size_t>(moves[m].to)] += tops[m];
-    PlaySoundEvent(e, "Shuffle", sr::SoundsShuffle);
+    g.table.EditPile(TableauRef(moves[m].to), [&](std::string& s) { s += tops[m]; });
+    ev.Sound("Shuffle", sr::SoundsShuffle);
   }
-  e.view->TableChanged();
+  ev.TableChanged();
   return true;
 }
 
 }  // namespace
 
-bool RedealByType(Engine& e) {
-  const int type = e.params[P::RedealType];
-  if (type == 19) return PassTopCards(e);
-  RecordPosition(e, e.undo);
-  TagNewestEntry(e, "003");
-  ++e.main.dealCounter;
+bool RedealByType(Game& g, Events& ev) {
+  const int type = g.params[P::RedealType];
+  if (type == 19) return PassTopCards(g, ev);
+  RecordPosition(g, g.undo);
+  TagNewestEntry(g, "003");
+  ++g.state.dealCounter;
   switch (type) {
     case 4:
-    case 5: GatherAndDeal(e, false, true); break;
-    case 8: KeepRunsFromTwo(e); break;
+    case 5: GatherAndDeal(g, ev, false, true); break;
+    case 8: KeepRunsFromTwo(g, ev); break;
     case 10:
-    case 18: GatherAndDeal(e, true, false); break;
-    case 16: GatherWithWaste(e); break;
-    default: GatherAndDeal(e, false, false); break;
+    case 18: GatherAndDeal(g, ev, true, false); break;
+    case 16: GatherWithWaste(g, ev); break;
+    default: GatherAndDeal(g, ev, false, false); break;
   }
-  e.view->TableChanged();
+  ev.TableChanged();
   return true;
 }
 

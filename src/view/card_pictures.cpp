@@ -102,10 +102,10 @@ void CardPictures::LoadCardSettings(LoadOptions options) {
     }
   }
   const std::string letter = record.Get(sr::CardSize);
-  engine_.main.SetCardSize(letter);
+  engine_.geometry.SetCardSize(letter);
   if (sheet) CutPlayerSheet(*sheet);
   else LoadBuiltInFaces(letter);
-  sizeFields.facesVariant = engine_.params[P::FacePictures];
+  sizeFields.facesVariant = engine_.game.params[P::FacePictures];
   if (!options.facesOnly) LoadExtras(letter);
 }
 
@@ -186,7 +186,7 @@ void CardPictures::LoadBuiltInFaces(const std::string& letter) {
   std::array<QImage, 4> sheets;
   std::array<bool, 4> loaded{};
   for (int suit = 0; suit < 4; ++suit) {
-    const int from = SheetSuit(suit, engine_.params[P::FacePictures]);
+    const int from = SheetSuit(suit, engine_.game.params[P::FacePictures]);
     auto& sheet = sheets[static_cast<size_t>(from)];
     if (!loaded[static_cast<size_t>(from)]) {
       Fetch("C" + letter + set + kSuitLetters[static_cast<size_t>(from)], sheet);
@@ -200,7 +200,7 @@ void CardPictures::LoadBuiltInFaces(const std::string& letter) {
 void CardPictures::CutPlayerSheet(const Sheet& sheet) {
   const CardSize cell = CardSizeForLetter(sheet.letter);
   for (int suit = 0; suit < 4; ++suit) {
-    const int from = SheetSuit(suit, engine_.params[P::FacePictures]);
+    const int from = SheetSuit(suit, engine_.game.params[P::FacePictures]);
     for (int rank = 0; rank < kRanks; ++rank)
       faces_[static_cast<size_t>(suit * kRanks + rank)] = Cell(sheet.image, rank, from * kRowsPerSuit, cell);
   }
@@ -257,7 +257,7 @@ void CardPictures::SetCardSize(std::string_view letter) {
   record.Put(sr::CustomizedCardsSet, "N");
   record.Put(sr::AdditionalCardsSet, "N");
   record.Put(sr::CardSet, IntToFixed(BuiltInCardSet(engine_.host, letter), 3));
-  engine_.main.SetCardSize(letter);
+  engine_.geometry.SetCardSize(letter);
 }
 
 }  // namespace orv

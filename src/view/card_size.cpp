@@ -141,7 +141,7 @@ CardSizeOutcome ChooseCardSize(Engine& engine, CardPictures& pictures) {
   const auto before = CardSetState(r);
   const std::string saved = r.Get(sr::CardSizeKept);
   const SizeChoice choice =
-      DecideCardSize({engine.host.Screen().width, engine.params[P::CardSizeClass], r.Get(sr::CardSize), saved});
+      DecideCardSize({engine.host.Screen().width, engine.game.params[P::CardSizeClass], r.Get(sr::CardSize), saved});
   CardSizeOutcome out;
   if (choice.restore) {
     if (!saved.empty()) RestoreSavedSize(engine);
@@ -153,11 +153,11 @@ CardSizeOutcome ChooseCardSize(Engine& engine, CardPictures& pictures) {
     if (choice.notice != SizeNotice::None && pictures.sizeFields.forcedSize == 0)
       out.repaintNow = GiveNotice(engine, pictures.sizeFields, choice.notice);
   }
-  if (CardSetState(r) != before || engine.params[P::FacePictures] != pictures.sizeFields.facesVariant) {
+  if (CardSetState(r) != before || engine.game.params[P::FacePictures] != pictures.sizeFields.facesVariant) {
     pictures.LoadCardSettings();
     out.picturesReloaded = true;
   }
-  SetCardSteps(engine.main, engine.params, r.Get(sr::CardSize));
+  SetCardSteps(engine.geometry, engine.game.params, r.Get(sr::CardSize));
   return out;
 }
 

@@ -307,10 +307,10 @@ TEST(DeckOrder, ReadFromTheSessionRecord) {
   e.params = Deck(52);
   e.session.Put(sr::DealNumber, "1322955557341");
   DeckOrder deck;
-  fnGameNumberCardsArray(e, deck);
+  GameNumberCardsArray(e, deck);
   EXPECT_EQ(deck, Order("1322955557341", Deck(52)));
   e.session.Put(sr::DealNumber, "42");
-  fnGameNumberCardsArray(e, deck);
+  GameNumberCardsArray(e, deck);
   EXPECT_EQ(deck, Order("0000000000042", Deck(52)));
 }
 

@@ -355,7 +355,7 @@ TEST_F(DealTest, SpiderDealsTenPilesAndAFaceDownStock) {
   e.session.Put(sr::Score, "0");
   Deal(e);
   DeckOrder order;
-  fnGameNumberCardsArray(e, order);
+  GameNumberCardsArray(e, order);
 
   // The stock takes the first 50 cards, then each pile a block of the order.
   const std::string& stock = e.table.piles().stock[0];

@@ -50,11 +50,11 @@ void AppendDescriptions(const CardTable& table, PileGroup group, std::string& ou
 }  // namespace
 
 void SetPile(CardTable& table, std::string_view name, std::string_view cards) {
-  std::string* pile = table.Pile(name);
-  if (pile == nullptr) Fail("not a pile", name);
+  const PileRef ref = ParsePileName(name);
+  if (table.Pile(ref) == nullptr) Fail("not a pile", name);
   std::string codes;
   for (std::string_view word = NextWord(cards); !word.empty(); word = NextWord(cards)) AddCard(table, codes, word);
-  *pile = codes;
+  table.SetPile(ref, codes);
 }
 
 void SetPiles(CardTable& table, std::initializer_list<PileContent> piles) {

@@ -102,7 +102,7 @@ int DealCommand(const std::vector<std::string>& args, const std::string& program
   e.session.Put(sr::DealNumber, args[2]);
 
   DeckOrder deck;
-  fnGameNumberCardsArray(e, deck);
+  GameNumberCardsArray(e.game, e.events, deck);
   out << "deck:";
   for (int card : deck) out << ' ' << CardCode(card);
   out << '\n';
@@ -133,8 +133,8 @@ class PlaySession {
     if (command == "show") PrintPiles(e_, out_);
     else if (command == "legal") Legal();
     else if (command == "stock") Reply(ClickStock(e_), "ok", "nothing");
-    else if (command == "undo") Reply(Undo(e_), "ok", "nothing");
-    else if (command == "redo") Reply(Redo(e_), "ok", "nothing");
+    else if (command == "undo") Reply(Undo(e_.game, e_.events), "ok", "nothing");
+    else if (command == "redo") Reply(Redo(e_.game, e_.events), "ok", "nothing");
     else if (command == "status") Status();
     else out_ << "error: unknown command '" << command << "' (show, legal, move, stock, undo, redo, status)\n";
   }
@@ -165,8 +165,8 @@ class PlaySession {
   }
 
   void Status() {
-    out_ << "score " << StoredScore(e_) << " won " << (IsWon(e_) ? "yes" : "no") << " moves " << moves_ << " deals "
-         << e_.main.dealCounter << '\n';
+    out_ << "score " << StoredScore(e_.game) << " won " << (IsWon(e_.game) ? "yes" : "no") << " moves " << moves_ << " deals "
+         << e_.game.state.dealCounter << '\n';
   }
 
   Engine& e_;

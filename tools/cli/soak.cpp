@@ -52,8 +52,8 @@ bool ChooseAction(Engine& e, std::mt19937& rng, Action& action) {
   std::vector<Kind> kinds;
   if (!moves.empty()) kinds.push_back(Kind::Move);
   if (StockWouldAct(e)) kinds.push_back(Kind::Stock);
-  if (!e.undo.Empty()) kinds.push_back(Kind::Undo);
-  if (!e.redo.Empty()) kinds.push_back(Kind::Redo);
+  if (!e.game.undo.Empty()) kinds.push_back(Kind::Undo);
+  if (!e.game.redo.Empty()) kinds.push_back(Kind::Redo);
   if (kinds.empty()) return false;
 
   std::vector<int> weights;
@@ -68,8 +68,8 @@ bool Perform(Engine& e, const Action& a) {
   switch (a.kind) {
     case Kind::Move: return TryMove(e, a.move.card, a.move.target);
     case Kind::Stock: return ClickStock(e);
-    case Kind::Undo: return Undo(e);
-    case Kind::Redo: return Redo(e);
+    case Kind::Undo: return Undo(e.game, e.events);
+    case Kind::Redo: return Redo(e.game, e.events);
   }
   return false;
 }
@@ -81,8 +81,8 @@ std::string DuplicateCard(const std::vector<int>& census) {
 
 // The position with the counts that go back with it on Undo.
 std::string StateText(const Engine& e) {
-  return PositionText(e) + "counters: " + std::to_string(e.main.dealCounter) + ' ' +
-         std::to_string(e.main.stockClicks) + ' ' + std::to_string(e.main.oneTimeAction) + '\n';
+  return PositionText(e) + "counters: " + std::to_string(e.game.state.dealCounter) + ' ' +
+         std::to_string(e.game.state.stockClicks) + ' ' + std::to_string(e.game.state.oneTimeAction) + '\n';
 }
 
 struct HistoryShape {
@@ -90,17 +90,17 @@ struct HistoryShape {
   std::string undoTags, redoTags;
   bool operator==(const HistoryShape&) const = default;
 };
-HistoryShape ShapeOf(const Engine& e) { return {e.undo.Entries(), e.redo.Entries(), e.undo.tags, e.redo.tags}; }
+HistoryShape ShapeOf(const Engine& e) { return {e.game.undo.Entries(), e.game.redo.Entries(), e.game.undo.tags, e.game.redo.tags}; }
 
 // Steps back over the action and forward again: both must land exactly, and
 // the histories must come out as they went in.
 std::string CheckReversible(Engine& e, Kind kind, const std::string& before, const std::string& after) {
   const bool undoing = kind == Kind::Undo;
   const HistoryShape shape = ShapeOf(e);
-  if (!(undoing ? Redo(e) : Undo(e))) return undoing ? "redo after undo did nothing" : "undo after the action did nothing";
+  if (!(undoing ? Redo(e.game, e.events) : Undo(e.game, e.events))) return undoing ? "redo after undo did nothing" : "undo after the action did nothing";
   if (StateText(e) != before)
     return undoing ? "redo after undo did not restore the position" : "undo did not restore the position before it";
-  if (!(undoing ? Undo(e) : Redo(e))) return undoing ? "undo after redo did nothing" : "redo after undo did nothing";
+  if (!(undoing ? Undo(e.game, e.events) : Redo(e.game, e.events))) return undoing ? "undo after redo did nothing" : "redo after undo did nothing";
   if (StateText(e) != after)
     return undoing ? "undo after redo did not restore the position" : "redo did not restore the position after it";
   if (ShapeOf(e) != shape) return "undo and redo changed the histories";
@@ -132,7 +132,7 @@ SoakDealResult SoakDeal(Engine& e, int maxActions, std::mt19937& rng) {
       bool acted = false;
       result.failure = PlayOne(e, action, census, acted);
       if (result.failure.empty() && acted && action.kind != Kind::Undo && action.kind != Kind::Redo)
-        result.won = IsWon(e);
+        result.won = IsWon(e.game);
     }
   } catch (const std::exception& ex) {
     result.failure = std::string("exception: ") + ex.what();

@@ -14,6 +14,7 @@
 #include "rules/pile_facts.h"
 #include "rules/stock.h"
 #include "rules/validation.h"
+#include "cards/events.h"
 
 namespace orv::cli {
 
@@ -24,54 +25,26 @@ constexpr std::pair<PileGroup, int> kGroups[] = {{PileGroup::Stock, kStockPiles}
                                                  {PileGroup::Tableau, kTableauPiles},
                                                  {PileGroup::Reserve, kReservePiles}};
 
-// The piles a lifted card may be dropped on, in the order they are offered.
-std::vector<PileRef> DropPiles(const Engine& e) {
-  std::vector<PileRef> piles;
-  for (PileGroup group : {PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve})
-    for (int i = 0; i < e.table.InPlay(group); ++i) piles.push_back({group, i});
-  return piles;
-}
-
-bool IsTopCard(const Engine& e, PileRef ref, int card) {
-  const std::string* pile = e.table.Pile(ref);
-  return pile && !pile->empty() && CardAt(*pile, pile->size() - 2) == card;
-}
-
-// The pointer lifts the card again for every pile it is offered to: a drop
-// check may replace the held run.
-bool Accepts(Engine& e, int card, PileRef from, PileRef to) {
-  if (to == from || !CanLift(e, card)) return false;
-  e.main.movingSingleCard = IsTopCard(e, from, card);
-  return CanDropOn(e, card, PileName(to));
-}
-
-// After a drop (or a refused one) the hand is empty again.
-void EmptyHand(Engine& e) {
-  e.main.heldRunTopCard = 0;
-  e.main.movingSingleCard = true;
-}
-
-// A pile is listed when the game uses it or it holds cards.
 bool IsListed(const Engine& e, PileRef ref) {
-  const std::string* pile = e.table.Pile(ref);
-  if (pile && !pile->empty()) return true;
+  if (!e.game.table.At(ref).empty()) return true;
+  const GameParameters& params = e.game.params;
   switch (ref.group) {
     case PileGroup::Stock:
-      if (ref.index == 0) return e.params[P::HasStock] != 0;
-      if (ref.index == 1) return e.params[P::HasWaste] != 0;
-      return e.params[P::SecondWasteInPlay] != 0;
-    default: return ref.index < e.table.InPlay(ref.group);
+      if (ref.index == 0) return params[P::HasStock] != 0;
+      if (ref.index == 1) return params[P::HasWaste] != 0;
+      return params[P::SecondWasteInPlay] != 0;
+    default: return ref.index < e.game.table.InPlay(ref.group);
   }
 }
 
 std::string DescribePile(const Engine& e, PileRef ref) {
   std::string line = PileName(ref) + ":";
-  const std::string& pile = *e.table.Pile(ref);
+  const std::string& pile = e.game.table.At(ref);
   for (size_t pos = 0; pos + 3 <= pile.size(); pos += 3) {
     const int card = CardAt(pile, pos + 1);
     line += ' ';
     line += pile.substr(pos, 3);
-    line += card > 0 ? e.table.cards().FaceFlag(card) : '0';
+    line += card > 0 ? e.game.table.cards().FaceFlag(card) : '0';
   }
   return line;
 }
@@ -104,55 +77,40 @@ bool OpenGame(Engine& e, int game, std::string_view deal, std::ostream& err) {
 }
 
 void DealCurrentGame(Engine& e) {
-  e.pileRules.Restore(e.params);
-  TableGeometry fresh;
-  std::swap(fresh.specialArrangement, e.main.specialArrangement);
-  e.main = std::move(fresh);
-  ClearHistories(e);
-  e.table.ClearPiles();
+  Game& g = e.game;
+  g.pileRules.Restore(g.params);
+  g.state = RuleState{};
+  ClearHistories(g);
+  g.table.ClearPiles();
   e.session.Put(sr::Score, "0");
-  Deal(e);
-  e.main.dealFinished = true;  // no drawing to wait for
-  UpdateScore(e);
+  Deal(g, e.events);
+  g.state.dealFinished = true;  // no drawing to wait for
+  UpdateScore(g);
 }
 
-std::vector<Move> LegalMoves(Engine& e) {
+std::vector<Move> LegalMoves(const Engine& e) {
   std::vector<Move> moves;
-  const std::vector<PileRef> targets = DropPiles(e);
-  for (const auto& [group, count] : kGroups)
-    for (int i = 0; i < count; ++i) {
-      const PileRef from{group, i};
-      const std::string& pile = *e.table.Pile(from);
-      for (size_t pos = 1; pos + 2 <= pile.size(); pos += 3) {
-        const int card = CardAt(pile, pos);
-        if (!IsCard(card) || !CanLift(e, card)) continue;
-        for (const PileRef& to : targets)
-          if (Accepts(e, card, from, to)) moves.push_back({card, PileName(to)});
-      }
-    }
-  EmptyHand(e);
+  for (const LegalMove& m : orv::LegalMoves(e.game)) moves.push_back({m.card, PileName(m.target)});
   return moves;
 }
 
 bool TryMove(Engine& e, int card, std::string_view target) {
   const PileRef to = ParsePileName(target);
-  const PileRef from = PileOfCard(e, card);
-  const bool droppable = to.group == PileGroup::Foundation || to.group == PileGroup::Tableau ||
-                         to.group == PileGroup::Reserve;
-  bool moved = false;
-  if (droppable && from.group != PileGroup::None && IsCard(card) && Accepts(e, card, from, to))
-    moved = ExecuteMove(e, card, PileName(to));
-  EmptyHand(e);
-  return moved;
+  const std::optional<Lift> lift = LiftCard(e.game, card);
+  if (!lift || !lift->from.valid() || to == lift->from) return false;
+  const Verdict v = CanDropOn(e.game, *lift, to);
+  if (!v.notice.empty()) e.events.Message(v.notice);
+  return v.ok && ExecuteMove(e.game, e.events, *lift, to);
 }
 
 bool ClickStock(Engine& e) {
   const std::string before = PositionText(e);
-  StockClick(e);
+  Game& g = e.game;
+  StockClick(g, e.events);
   // The release over an armed stock performs what the press only armed.
-  if (e.main.stockPressed) {
-    ExecuteMove(e, 1, "Mazzo_Vis");
-    e.main.stockPressed = false;
+  if (g.state.stockPressed) {
+    ExecuteMove(g, e.events, 1, "Mazzo_Vis");
+    g.state.stockPressed = false;
   }
   return PositionText(e) != before;
 }
@@ -160,32 +118,35 @@ bool ClickStock(Engine& e) {
 bool StockWouldAct(Engine& e) {
   // A click only appends to the undo history (and joins what it appended),
   // so cutting the history back to its old length undoes that part; the
-  // rest of the state is small enough to copy.
+  // rest of the state is small enough to copy. Nobody sees the trial.
+  Game& g = e.game;
   std::array<size_t, 4> lines{};
-  for (size_t g = 0; g < lines.size(); ++g) lines[g] = e.undo.groups[g].size();
-  const std::string tags = e.undo.tags;
-  const size_t counters = e.undo.counters.size();
-  History redo = std::move(e.redo);
-  e.redo = History{};
-  const PileLists piles = e.table.piles();
-  const CardDescriptors cards = e.table.cards();
-  const TableGeometry main = e.main;
+  for (size_t i = 0; i < lines.size(); ++i) lines[i] = g.undo.groups[i].size();
+  const std::string tags = g.undo.tags;
+  const size_t counters = g.undo.counters.size();
+  History redo = std::move(g.redo);
+  g.redo = History{};
+  const CardTable table = g.table;
+  const RuleState state = g.state;
   const SessionRecord session = e.session;
-  const GameParameters params = e.params;
-  const DealRandom random = e.random;
+  const GameParameters params = g.params;
+  const DealRandom random = g.random;
 
-  const bool acts = ClickStock(e);
+  NullEvents quiet;
+  const std::string before = PositionText(e);
+  StockClick(g, quiet);
+  if (g.state.stockPressed) ExecuteMove(g, quiet, 1, "Mazzo_Vis");
+  const bool acts = PositionText(e) != before;
 
-  for (size_t g = 0; g < lines.size(); ++g) e.undo.groups[g].resize(lines[g]);
-  e.undo.tags = tags;
-  e.undo.counters.resize(counters);
-  e.redo = std::move(redo);
-  e.table.piles() = piles;
-  e.table.cards() = cards;
-  e.main = main;
+  for (size_t i = 0; i < lines.size(); ++i) g.undo.groups[i].resize(lines[i]);
+  g.undo.tags = tags;
+  g.undo.counters.resize(counters);
+  g.redo = std::move(redo);
+  g.table = table;
+  g.state = state;
   e.session = session;
-  e.params = params;
-  e.random = random;
+  g.params = params;
+  g.random = random;
   return acts;
 }
 
@@ -196,7 +157,7 @@ std::string PositionText(const Engine& e) {
       const std::string name = PileName({group, i});
       text += name;
       text += ':';
-      text += PositionLine(e, name);
+      text += PositionLine(e.game, name);
       text += '\n';
     }
   return text;
@@ -206,7 +167,7 @@ std::vector<int> CardCensus(const Engine& e) {
   std::vector<int> cards;
   for (const auto& [group, count] : kGroups)
     for (int i = 0; i < count; ++i) {
-      const std::string& pile = *e.table.Pile(PileRef{group, i});
+      const std::string& pile = e.game.table.At(PileRef{group, i});
       for (size_t pos = 1; pos + 2 <= pile.size(); pos += 3)
         if (const int card = CardAt(pile, pos); card > 0) cards.push_back(card);
     }
@@ -215,7 +176,7 @@ std::vector<int> CardCensus(const Engine& e) {
 }
 
 PileRef PileOfCard(const Engine& e, int card) {
-  const int at = CardLocation(e, card);
+  const int at = CardLocation(e.game, card);
   if (at == facts::kAtStock) return {PileGroup::Stock, 0};
   if (at == facts::kAtWaste) return {PileGroup::Stock, 1};
   if (facts::OnFoundation(at)) return {PileGroup::Foundation, facts::FoundationIndex(at)};

@@ -35,7 +35,7 @@ struct Move {
 
 // Every move the rules allow in this position, pile by pile from the stock
 // to the reserves and from the bottom of each pile up.
-std::vector<Move> LegalMoves(Engine& e);
+std::vector<Move> LegalMoves(const Engine& e);
 
 // Lifts `card` and drops it on `target` as the pointer would: refused
 // (false, nothing changes) unless the card may be lifted and the pile takes
@@ -46,8 +46,7 @@ bool TryMove(Engine& e, int card, std::string_view target);
 bool ClickStock(Engine& e);
 
 // Whether a click on the stock would change the table. The engine is left
-// exactly as it was; the messages the click would show reach the host, so
-// the caller quiets it.
+// exactly as it was, and the click's messages and sounds go nowhere.
 bool StockWouldAct(Engine& e);
 
 // Every pile with its cards and face flags, in history line form: two
