@@ -17,13 +17,13 @@ struct LaidOutSpider : bench::SpiderGame {
   LaidOutSpider() {
     e.session.Put(sr::CardSize, "B");
     e.session.Put(sr::UntidyPiles, "Y");
-    e.game.state.SetCardSize("B");
-    SetCardSteps(e.main, e.game.params, "B");
+    e.geometry.SetCardSize("B");
+    SetCardSteps(e.geometry, e.game.params, "B");
     std::mt19937 rng(2003);
-    BuildJitterTable(e.main, rng);
+    BuildJitterTable(e.geometry, rng);
     for (int i = 0; i < 10; ++i) {
-      e.game.state.tableauX[static_cast<size_t>(i)] = static_cast<std::int16_t>(10 + 80 * i);
-      e.game.state.tableauY[static_cast<size_t>(i)] = 130;
+      e.geometry.tableauX[static_cast<size_t>(i)] = static_cast<std::int16_t>(10 + 80 * i);
+      e.geometry.tableauY[static_cast<size_t>(i)] = 130;
     }
   }
 };
@@ -31,7 +31,7 @@ struct LaidOutSpider : bench::SpiderGame {
 void BM_CardPlacesOfDealtSpider(benchmark::State& state) {
   const LaidOutSpider spider;
   const Engine& e = spider.e;
-  const CardPlaces places(e.game.table, e.main, e.game.params, e.session);
+  const CardPlaces places(e.game.table, e.geometry, e.game.params, e.session);
   struct Pile {
     std::string name;
     int index;

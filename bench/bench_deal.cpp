@@ -14,8 +14,8 @@ void BM_DealSpider(benchmark::State& state) {
   e.game.random.Seed(2003);
   for (auto _ : state) {
     e.game.table.ClearPiles();
-    NewDealNumber(e);
-    Deal(e);
+    NewDealNumber(e.game);
+    Deal(e.game, e.events);
     benchmark::DoNotOptimize(e.game.table.piles().stock[0].data());
   }
   state.SetItemsProcessed(state.iterations() * 104);  // cards dealt

@@ -13,8 +13,8 @@ namespace {
 void BM_RecordAndDropPosition(benchmark::State& state) {
   bench::SpiderGame spider;
   for (auto _ : state) {
-    RecordPosition(spider.e, spider.e.undo);
-    DropNewestEntries(spider.e, 1);
+    RecordPosition(spider.e.game, spider.e.game.undo);
+    DropNewestEntries(spider.e.game, 1);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -23,10 +23,10 @@ BENCHMARK(BM_RecordAndDropPosition);
 // Undo then Redo: each records the position it leaves and writes one back.
 void BM_UndoRedo(benchmark::State& state) {
   bench::SpiderGame spider;
-  RecordPosition(spider.e, spider.e.undo);
+  RecordPosition(spider.e.game, spider.e.game.undo);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Undo(spider.e));
-    benchmark::DoNotOptimize(Redo(spider.e));
+    benchmark::DoNotOptimize(Undo(spider.e.game, spider.e.events));
+    benchmark::DoNotOptimize(Redo(spider.e.game, spider.e.events));
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }

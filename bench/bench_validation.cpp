@@ -21,19 +21,19 @@ void BM_CanDropOnDealtSpider(benchmark::State& state) {
     bool top;
   };
   std::vector<Carried> carried;
-  std::vector<std::string> targets;
+  std::vector<PileRef> targets;
   for (int i = 0; i < e.game.table.InPlay(PileGroup::Tableau); ++i) {
     const std::string& pile = e.game.table.piles().tableau[static_cast<size_t>(i)];
     for (size_t pos = 1; pos + 2 <= pile.size(); pos += 3) carried.push_back({CardAt(pile, pos), pos + 2 == pile.size()});
-    targets.push_back(PileName({PileGroup::Tableau, i}));
+    targets.push_back(TableauRef(i));
   }
-  for (int k = 0; k < e.game.table.InPlay(PileGroup::Foundation); ++k) targets.push_back(PileName({PileGroup::Foundation, k}));
+  for (int k = 0; k < e.game.table.InPlay(PileGroup::Foundation); ++k) targets.push_back(FoundationRef(k));
 
   for (auto _ : state) {
     int accepted = 0;
     for (const Carried& c : carried) {
-      e.game.state.movingSingleCard = c.top;
-      for (const std::string& pile : targets) accepted += CanDropOn(e, c.card, pile) ? 1 : 0;
+      const Lift lift{c.card, 0, 1, {}, c.top};
+      for (const PileRef& pile : targets) accepted += CanDropOn(e.game, lift, pile) ? 1 : 0;
     }
     benchmark::DoNotOptimize(accepted);
   }

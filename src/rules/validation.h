@@ -34,6 +34,7 @@ struct Verdict {
   std::string_view notice;  // empty when there is nothing to tell
   Verdict(bool accepted = false, std::string_view note = {}) : ok(accepted), notice(note) {}  // NOLINT: a bool is a verdict
   explicit operator bool() const { return ok; }
+  bool operator==(bool accepted) const { return ok == accepted; }
 };
 
 // Where a card lies: -99 stock, -98 waste, -(k+1) foundation k, k+1 tableau

@@ -26,7 +26,7 @@ QString MainWindow::Summary() const {
   const int game = engine_.CurrentGame();
   if (game < 0) return tr("<h1>Orvane 2003</h1><p>No game is chosen yet.</p>");
   const std::string name = engine_.session.Get(sr::GameName);
-  const auto& p = engine_.params;
+  const auto& p = engine_.game.params;
   return tr("<h1>%1</h1><p>Game %2 would be played: %3 cards, %4 tableau piles, %5 foundations.</p>"
             "<p><i>The card table arrives in the next version.</i></p>")
       .arg(QString::fromLatin1(name.c_str()).toHtmlEscaped())

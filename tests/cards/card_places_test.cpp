@@ -187,7 +187,7 @@ TEST_F(CardPlacesTest, NamesThatAreNoPile) {
 
 TEST_F(CardPlacesTest, NegativeCodesTakeNoPlace) {
   Kinds(1, 0, 0, 0);
-  *table.Pile("Fila01") = "005-01017";  // 5 face up, -1, 17 face up
+  table.SetPile(ParsePileName("Fila01"), "005-01017");  // 5 face up, -1, 17 face up
   EXPECT_EQ(Offset("Fila01", 0, false), (Point{0, 20}));
   EXPECT_EQ(Offset("Fila01", 0, true), (Point{0, 40}));
 }
@@ -271,7 +271,7 @@ TEST_F(CardPlacesTest, UntidyPilesShiftKindOneTableauByTheirRow) {
     std::string codes;
     for (int i = 1; i <= c.cards; ++i) codes += CardCode(i);
     table.ClearPiles();
-    *table.Pile(name) = codes;
+    table.SetPile(ParsePileName(name), codes);
     EXPECT_EQ(places.CardX(name, c.pileIndex, c.excluded, c.next) - Corner(name).x, c.dx);
   }
 }

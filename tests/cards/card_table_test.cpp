@@ -73,7 +73,7 @@ TEST_F(CardTableTest, TopCardOfAcceptedPiles) {
   };
   for (const auto& c : cases) EXPECT_EQ(table.TopCard(c.name), c.top) << c.name;
 
-  *table.Pile("Fila05") = "01204";  // a trailing part is no card
+  table.SetPile(ParsePileName("Fila05"), "01204");  // a trailing part is no card
   EXPECT_EQ(table.TopCard("Fila05"), 12);
 }
 
@@ -147,7 +147,7 @@ TEST_F(CardTableTest, RemoveCardTakesTheWasteBeforeTheTableau) {
 TEST_F(CardTableTest, RemoveCardChangesNothingWhenNotFound) {
   // 45 beyond the tableau in play; "045" straddling two codes; 0 is a gap.
   SetBoard(table, {{"Fila11", "045"}, {"Dest01", "000 007"}});
-  *table.Pile("Fila01") = "104510";
+  table.SetPile(ParsePileName("Fila01"), "104510");
   const PileLists before = table.piles();
   for (int card : {45, 0, -1, 213}) {
     EXPECT_EQ(table.RemoveCard(card), kNowhere) << card;

@@ -165,7 +165,7 @@ TEST(LegalMoves, ListExactlyTheMovesThatSucceed) {
               continue;
             }
             succeeded.push_back({card, target});
-            ASSERT_TRUE(Undo(e));
+            ASSERT_TRUE(Undo(e.game, e.events));
             ASSERT_EQ(PositionText(e), position) << game << " move " << card << ' ' << target;
           }
       const auto sorted = [](std::vector<Move> moves) {
@@ -199,20 +199,20 @@ TEST(PlayToTheEnd, TheLastRunHomeWinsSpider) {
   std::string board;
   for (int f = 0; f < 7; ++f) board += "Dest0" + std::to_string(f + 1) + ": " + run(13 * f + 1, 13 * f + 13, "u") + "\n";
   board += "Fila01: " + run(93, 104, "u") + "\nFila02: 92u\n";
-  test::SetBoard(e.table, board);
-  UpdateScore(e);
-  ASSERT_EQ(StoredScore(e), -104 + 5 * 91);
-  ASSERT_FALSE(IsWon(e));
+  test::SetBoard(e.game.table, board);
+  UpdateScore(e.game);
+  ASSERT_EQ(StoredScore(e.game), -104 + 5 * 91);
+  ASSERT_FALSE(IsWon(e.game));
 
   ASSERT_TRUE(TryMove(e, 92, "Fila01"));
-  EXPECT_EQ(test::DescribePile(e.table, "Fila01"), "");
-  EXPECT_EQ(CodeCount(*e.table.Pile("Dest08")), 13u);
-  EXPECT_TRUE(IsWon(e));
-  EXPECT_EQ(StoredScore(e), -104 + 5 * 104);
+  EXPECT_EQ(test::DescribePile(e.game.table, "Fila01"), "");
+  EXPECT_EQ(CodeCount(*e.game.table.Pile("Dest08")), 13u);
+  EXPECT_TRUE(IsWon(e.game));
+  EXPECT_EQ(StoredScore(e.game), -104 + 5 * 104);
 
-  ASSERT_TRUE(Undo(e));
-  EXPECT_FALSE(IsWon(e));
-  EXPECT_EQ(StoredScore(e), -104 + 5 * 91);
+  ASSERT_TRUE(Undo(e.game, e.events));
+  EXPECT_FALSE(IsWon(e.game));
+  EXPECT_EQ(StoredScore(e.game), -104 + 5 * 91);
 }
 
 TEST(StockWouldAct, LeavesTheEngineAsItWas) {
@@ -223,16 +223,16 @@ TEST(StockWouldAct, LeavesTheEngineAsItWas) {
   ASSERT_TRUE(OpenGame(e, 18, kDeal, quiet));
   const auto first = LegalMoves(e).front();
   ASSERT_TRUE(TryMove(e, first.card, first.target));
-  ASSERT_TRUE(Undo(e));  // leaves a redo entry, which a real click would clear
+  ASSERT_TRUE(Undo(e.game, e.events));  // leaves a redo entry, which a real click would clear
   const std::string position = PositionText(e);
-  const History undo = e.undo, redo = e.redo;
-  const int deals = e.main.dealCounter;
+  const History undo = e.game.undo, redo = e.game.redo;
+  const int deals = e.game.state.dealCounter;
 
   EXPECT_TRUE(StockWouldAct(e));
   EXPECT_EQ(PositionText(e), position);
-  EXPECT_EQ(e.undo, undo);
-  EXPECT_EQ(e.redo, redo);
-  EXPECT_EQ(e.main.dealCounter, deals);
+  EXPECT_EQ(e.game.undo, undo);
+  EXPECT_EQ(e.game.redo, redo);
+  EXPECT_EQ(e.game.state.dealCounter, deals);
 }
 
 }  // namespace

@@ -26,34 +26,34 @@ class PostDealMovesTest : public ::testing::Test {
  protected:
   void SetEach(int first, std::initializer_list<int> values) {
     int k = 0;
-    for (int v : values) e.params.Set(first + k++, v);
+    for (int v : values) e.game.params.Set(first + k++, v);
   }
   // Foundations that build in suit, upwards from their initial card unless
   // `down` names them, at most 13 cards.
   void Foundations(int count, int code, std::initializer_list<int> down = {}) {
-    e.params.Set(P::DeckCards, 52);
-    e.params.Set(P::FoundationCount, count);
-    e.params.Set(P::FoundationMaxCards, 13);
+    e.game.params.Set(P::DeckCards, 52);
+    e.game.params.Set(P::FoundationCount, count);
+    e.game.params.Set(P::FoundationMaxCards, 13);
     for (int k = 0; k < count; ++k) {
-      e.params.Set(P::FoundationInitialCard + k, code);
-      e.params.Set(P::FoundationDirection + k, 1);
-      e.params.Set(P::FoundationBaseRank + k, 1);
+      e.game.params.Set(P::FoundationInitialCard + k, code);
+      e.game.params.Set(P::FoundationDirection + k, 1);
+      e.game.params.Set(P::FoundationBaseRank + k, 1);
     }
-    for (int k : down) e.params.Set(P::FoundationDirection + k, 0);
+    for (int k : down) e.game.params.Set(P::FoundationDirection + k, 0);
   }
   // Tableau piles dealt with the given counts, every card face up.
   void Tableau(std::initializer_list<int> counts) {
-    e.params.Set(P::TableauCount, static_cast<int>(counts.size()));
+    e.game.params.Set(P::TableauCount, static_cast<int>(counts.size()));
     SetEach(P::TableauDealt, counts);
-    for (int k = 0; k < static_cast<int>(counts.size()); ++k) e.params.Set(P::TableauFaceUp + k, 99);
+    for (int k = 0; k < static_cast<int>(counts.size()); ++k) e.game.params.Set(P::TableauFaceUp + k, 99);
   }
   std::string DealOrder(std::string_view cards) {
-    e.table.ClearPiles();
+    e.game.table.ClearPiles();
     e.session.Put(sr::ScoringSystem, "01");
     e.session.Put(sr::Score, "0");
     DeckOrder deck = Cards(cards);
-    DealFrom(e, deck);
-    return DescribeBoard(e.table);
+    DealFrom(e.game, e.events, deck);
+    return DescribeBoard(e.game.table);
   }
 
   RecordingHost host;
@@ -90,15 +90,15 @@ TEST_F(PostDealMovesTest, AcesOnFoundationsCollectTheCardsDealtAfterThem) {
        "Dest01: 001u 002u\nDest02: 014u 015u 016u\nDest03: 027u\nDest04: 040u\nFila02: 003u\n", 15},
   };
   for (const auto& c : cases) {
-    e.params.Clear();
+    e.game.params.Clear();
     Foundations(4, c.code);
     Tableau({2, 2});
-    for (int k = 0; k < 2; ++k) e.params.Set(P::TableauFaceUp + k, c.faceUp);
-    e.params.Set(P::DealPileByPile, c.pileByPile ? 1 : 0);
+    for (int k = 0; k < 2; ++k) e.game.params.Set(P::TableauFaceUp + k, c.faceUp);
+    e.game.params.Set(P::DealPileByPile, c.pileByPile ? 1 : 0);
     EXPECT_EQ(DealOrder(c.deck), c.board) << c.what;
-    EXPECT_EQ(StoredScore(e), c.score) << c.what;
+    EXPECT_EQ(StoredScore(e.game), c.score) << c.what;
     // Part of the deal, not the player's moves: nothing to undo.
-    EXPECT_TRUE(e.undo.Empty() && e.redo.Empty()) << c.what;
+    EXPECT_TRUE(e.game.undo.Empty() && e.game.redo.Empty()) << c.what;
   }
 }
 
@@ -119,12 +119,12 @@ TEST_F(PostDealMovesTest, CodeNinetyFiveOffersGroupsOfFour) {
        "Fila07: 002u\nFila09: 009u\nFila10: 010u\n"},
   };
   for (const auto& c : cases) {
-    e.params.Clear();
+    e.game.params.Clear();
     Foundations(8, 95, {0, 1, 2, 3});
     Tableau({1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    e.params.Set(P::DealPileByPile, c.pileByPile ? 1 : 0);
+    e.game.params.Set(P::DealPileByPile, c.pileByPile ? 1 : 0);
     EXPECT_EQ(DealOrder("13 26 39 52 1 14 27 40 15 5 6 7 12 8 2 25 9 10"), c.board) << c.pileByPile;
-    EXPECT_EQ(StoredScore(e), 10) << c.pileByPile;
+    EXPECT_EQ(StoredScore(e.game), 10) << c.pileByPile;
   }
 }
 
@@ -142,38 +142,38 @@ TEST_F(PostDealMovesTest, TableauAcesGoHomeAndTheStockFillsTheirPlace) {
       {1, 0, "27 5 1 14", "Dest01: 014u\nDest02: 027u\nDest03: 001u\nFila01: 005u\n"},
   };
   for (const auto& c : cases) {
-    e.params.Clear();
+    e.game.params.Clear();
     Foundations(4, 96);
     Tableau({2, 1});
-    e.params.Set(P::StockCards, c.stock);
-    e.params.Set(P::StockFaceDown, 1);
-    e.params.Set(P::WasteCards, c.waste);
+    e.game.params.Set(P::StockCards, c.stock);
+    e.game.params.Set(P::StockFaceDown, 1);
+    e.game.params.Set(P::WasteCards, c.waste);
     EXPECT_EQ(DealOrder(c.deck), c.board) << c.deck;
-    EXPECT_EQ(StoredScore(e), 10 + (c.deck[0] == '2' ? 5 : 0)) << c.deck;
+    EXPECT_EQ(StoredScore(e.game), 10 + (c.deck[0] == '2' ? 5 : 0)) << c.deck;
   }
 }
 
 TEST_F(PostDealMovesTest, ReserveAcesGoHomeWhateverTheFoundationRule) {
   Foundations(4, 98);
-  for (int k = 0; k < 4; ++k) e.params.Set(P::FoundationRule + k, 10);  // only a queen starts them
-  e.params.Set(P::ReserveCount, 2);
+  for (int k = 0; k < 4; ++k) e.game.params.Set(P::FoundationRule + k, 10);  // only a queen starts them
+  e.game.params.Set(P::ReserveCount, 2);
   SetEach(P::ReserveDealt, {1, 2});
   SetEach(P::ReserveFaceUp, {1, 2});
-  e.params.Set(P::StockCards, 1);
-  e.params.Set(P::StockFaceDown, 1);
+  e.game.params.Set(P::StockCards, 1);
+  e.game.params.Set(P::StockFaceDown, 1);
   EXPECT_EQ(DealOrder("33 1 7 27"), "Dest01: 001u\nDest02: 027u\nAppogg01: 033u\nAppogg02: 007u\n");
-  EXPECT_EQ(StoredScore(e), 10);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(e.params[P::FoundationRule + k], 10) << k;
+  EXPECT_EQ(StoredScore(e.game), 10);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(e.game.params[P::FoundationRule + k], 10) << k;
 }
 
 TEST_F(PostDealMovesTest, OtherCodesMoveNothing) {
   for (int code : {0, 20, 91, 97}) {
-    e.params.Clear();
+    e.game.params.Clear();
     Foundations(4, code);
     Tableau({2});
     const std::string board = DealOrder("2 3 4 5 6 7 8 9 10 11 12");
     EXPECT_NE(board.find("Fila01: "), std::string::npos) << code;
-    EXPECT_EQ(StoredScore(e), 0) << code;
+    EXPECT_EQ(StoredScore(e.game), 0) << code;
   }
 }
 

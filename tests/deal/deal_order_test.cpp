@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "play/engine.h"
 #include "platform/recording_host.h"
+#include "support/recording_events.h"
 
 namespace orv {
 namespace {
@@ -33,9 +34,9 @@ GameParameters Deck(int cards, int jokers = 0, int stripped = 0) {
 }
 
 DeckOrder Order(std::string_view number, const GameParameters& p) {
-  RecordingHost host;
-  DeckOrder deck = BuildDeckOrder(ParseDealNumber(number), p, host);
-  EXPECT_TRUE(host.messages.empty()) << number;
+  RecordingEvents events;
+  DeckOrder deck = BuildDeckOrder(ParseDealNumber(number), p, events);
+  EXPECT_TRUE(events.messages.empty()) << number;
   return deck;
 }
 
@@ -105,12 +106,12 @@ TEST(NewDealNumber, IsTheProductOfTwoDrawsInThirteenDigits) {
       {45296789, "1322955557341"},  // 4888411 * 270631, all thirteen digits
   };
   for (const auto& c : cases) {
-    e.random.Seed(c.seed);
-    EXPECT_EQ(NewDealNumber(e), c.number) << c.seed;
+    e.game.random.Seed(c.seed);
+    EXPECT_EQ(NewDealNumber(e.game), c.number) << c.seed;
     EXPECT_EQ(e.session.Get(sr::DealNumber), c.number) << c.seed;
   }
   // The generator moves on: the next number differs.
-  EXPECT_NE(NewDealNumber(e), "1322955557341");
+  EXPECT_NE(NewDealNumber(e.game), "1322955557341");
 }
 
 TEST(ParseDealNumber, PadsCutsAndReadsDigits) {
@@ -269,9 +270,9 @@ TEST(DeckOrder, StrippedDecksLoseRanksTwoToSixAndKings) {
 }
 
 TEST(DeckOrder, BadDeckSizeIsReportedAndDealsOnlyJokers) {
-  RecordingHost host;
-  const DeckOrder deck = BuildDeckOrder(ParseDealNumber("1322955557341"), Deck(100, 2), host);
-  EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error 01 - fnGameNumberCardsArray"});
+  RecordingEvents events;
+  const DeckOrder deck = BuildDeckOrder(ParseDealNumber("1322955557341"), Deck(100, 2), events);
+  EXPECT_EQ(events.messages, std::vector<std::string>{"Error 01 - fnGameNumberCardsArray"});
   ASSERT_EQ(deck.size(), 102u);
   EXPECT_EQ(std::count(deck.begin(), deck.end(), 0), 100);
   EXPECT_EQ(std::count_if(deck.begin(), deck.end(), [](int n) { return IsJoker(n); }), 2);
@@ -304,13 +305,13 @@ TEST(DeckOrder, JokersNeedTheJokerFlagAndAreAtMostFour) {
 TEST(DeckOrder, ReadFromTheSessionRecord) {
   RecordingHost host;
   Engine e(host, Folders{});
-  e.params = Deck(52);
+  e.game.params = Deck(52);
   e.session.Put(sr::DealNumber, "1322955557341");
   DeckOrder deck;
-  GameNumberCardsArray(e, deck);
+  GameNumberCardsArray(e.game, e.events, deck);
   EXPECT_EQ(deck, Order("1322955557341", Deck(52)));
   e.session.Put(sr::DealNumber, "42");
-  GameNumberCardsArray(e, deck);
+  GameNumberCardsArray(e.game, e.events, deck);
   EXPECT_EQ(deck, Order("0000000000042", Deck(52)));
 }
 

@@ -36,20 +36,20 @@ TEST(DealSweep, EveryCatalogueGameDealsEveryCardOnce) {
   Engine e(host, Folders{test::ProgramDir(), data.path()});
   ASSERT_TRUE(e.catalogue.Load(host));
   ASSERT_FALSE(e.catalogue.GameList().empty());
-  e.random.Seed(20030517);
+  e.game.random.Seed(20030517);
 
   for (const std::string& line : e.catalogue.GameList()) {
     const int game = static_cast<int>(ParseIntOr(Mid(line, 5, 3), -1));
-    e.params.Clear();
-    ASSERT_TRUE(e.catalogue.LoadGameParameters(host, game, e.params, e.pileRules)) << line;
-    const auto expected = GameCards(e.params);
+    e.game.params.Clear();
+    ASSERT_TRUE(e.catalogue.LoadGameParameters(host, game, e.game.params, e.game.pileRules)) << line;
+    const auto expected = GameCards(e.game.params);
     ASSERT_FALSE(expected.empty()) << line;
     for (int i = 0; i < kDealsPerGame; ++i) {
-      e.pileRules.Restore(e.params);
-      e.table.ClearPiles();
-      const std::string number = NewDealNumber(e);
-      Deal(e);
-      ASSERT_EQ(Census(e.table), expected) << "game " << game << ", deal " << number;
+      e.game.pileRules.Restore(e.game.params);
+      e.game.table.ClearPiles();
+      const std::string number = NewDealNumber(e.game);
+      Deal(e.game, e.events);
+      ASSERT_EQ(Census(e.game.table), expected) << "game " << game << ", deal " << number;
     }
   }
   EXPECT_TRUE(host.messages.empty()) << host.Texts().front();

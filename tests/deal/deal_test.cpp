@@ -28,14 +28,14 @@ using test::DescribePile;
 
 class DealTest : public ::testing::Test {
  protected:
-  DealTest() { e.params.Set(P::DeckCards, 52); }
+  DealTest() { e.game.params.Set(P::DeckCards, 52); }
 
-  void Set(int n, int v) { e.params.Set(n, v); }
+  void Set(int n, int v) { e.game.params.Set(n, v); }
   void SetEach(int first, std::initializer_list<int> values) {
     int k = 0;
-    for (int v : values) e.params.Set(first + k++, v);
+    for (int v : values) e.game.params.Set(first + k++, v);
   }
-  int Base(int k) const { return e.params[P::FoundationBaseRank + k]; }
+  int Base(int k) const { return e.game.params[P::FoundationBaseRank + k]; }
   std::vector<int> Bases(size_t count) const {
     std::vector<int> out;
     for (size_t k = 0; k < count; ++k) out.push_back(Base(static_cast<int>(k)));
@@ -45,10 +45,10 @@ class DealTest : public ::testing::Test {
   // Deals a deck order onto the emptied table; the cards left over stay in
   // `left`. Returns the board.
   std::string DealOrder(std::string_view cards) {
-    e.table.ClearPiles();
+    e.game.table.ClearPiles();
     left = Cards(cards);
-    DealFrom(e, left);
-    return DescribeBoard(e.table);
+    DealFrom(e.game, e.events, left);
+    return DescribeBoard(e.game.table);
   }
 
   RecordingHost host;
@@ -75,10 +75,10 @@ TEST_F(DealTest, DealCardsTakesCountsRanksAndJokers) {
       {1505, "", "1 2 53 0 4 209 14 210"},
   };
   for (const auto& c : cases) {
-    e.table.ClearPiles();
+    e.game.table.ClearPiles();
     DeckOrder deck = Cards("1 2 53 0 4 209 14 210");
-    DealCards(e, deck, c.n, PileGroup::Tableau, 4);
-    EXPECT_EQ(DescribePile(e.table, "Fila05"), c.pile) << c.n;
+    DealCards(e.game, deck, c.n, PileGroup::Tableau, 4);
+    EXPECT_EQ(DescribePile(e.game.table, "Fila05"), c.pile) << c.n;
     EXPECT_EQ(deck, Cards(c.left)) << c.n;
   }
 }
@@ -130,7 +130,7 @@ TEST_F(DealTest, FaceUpModesOfATableauPile) {
     SetEach(P::TableauDealt, {5});
     SetEach(P::TableauFaceUp, {c.mode});
     DealOrder("1 2 3 4 5");
-    EXPECT_EQ(DescribePile(e.table, "Fila01"), c.pile) << c.mode;
+    EXPECT_EQ(DescribePile(e.game.table, "Fila01"), c.pile) << c.mode;
   }
 }
 
@@ -180,7 +180,7 @@ TEST_F(DealTest, InitialFoundationCards) {
       {{98, 96, 97}, "1 2", "", {7, 0, 0}, "1 2"},
   };
   for (const auto& c : cases) {
-    e.params.Clear();
+    e.game.params.Clear();
     Set(P::DeckCards, 52);
     Set(P::FoundationCount, static_cast<int>(c.codes.size()));
     Set(P::FoundationBaseRank, 7);  // foundation 1's base until a card sets it
@@ -219,7 +219,7 @@ TEST_F(DealTest, SameRankModeFillsFoundationsInPlay) {
   EXPECT_EQ(Base(15), 5);
 
   DealOrder("210 5 212");  // jokers share their rank and base -2
-  EXPECT_EQ(DescribePile(e.table, "Dest02"), "212u");
+  EXPECT_EQ(DescribePile(e.game.table, "Dest02"), "212u");
   EXPECT_EQ(Base(0), kJokerBaseRank);
 }
 
@@ -248,13 +248,13 @@ TEST_F(DealTest, BaseRankModesAfterTheDeal) {
       {0, 4, "1", "", {0, 0}, -1, "1"},
   };
   for (const auto& c : cases) {
-    e.params.Clear();
+    e.game.params.Clear();
     Set(P::FoundationBaseMode, c.mode);
     Set(P::FoundationCount, c.foundations);
     Set(P::TableauCount, 1);
     EXPECT_EQ(DealOrder(c.deck), c.board) << "mode " << c.mode << ": " << c.deck;
     EXPECT_EQ(Bases(c.bases.size()), c.bases) << "mode " << c.mode << ": " << c.deck;
-    EXPECT_EQ(e.main.dealtSuit, c.suit) << "mode " << c.mode << ": " << c.deck;
+    EXPECT_EQ(e.game.state.dealtSuit, c.suit) << "mode " << c.mode << ": " << c.deck;
     EXPECT_EQ(left, Cards(c.left)) << "mode " << c.mode << ": " << c.deck;
   }
 }
@@ -279,14 +279,14 @@ TEST_F(DealTest, TableauBaseNinetyOneIsOneBelowTheFirstFoundation) {
   // A base that is no rank ("any", a letter code) opens the pile to any card.
   const Case cases[] = {{1, 13}, {7, 6}, {13, 12}, {-1, -1}, {83, -1}};
   for (const auto& c : cases) {
-    e.params.Clear();
+    e.game.params.Clear();
     Set(P::FoundationBaseRank, c.foundationBase);
     SetEach(P::TableauBaseRank, {91, 5});
     Set(P::TableauBaseRank + 39, 91);
     DealOrder("");
-    EXPECT_EQ(e.params[P::TableauBaseRank], c.below) << c.foundationBase;
-    EXPECT_EQ(e.params[P::TableauBaseRank + 1], 5) << c.foundationBase;
-    EXPECT_EQ(e.params[P::TableauBaseRank + 39], c.below) << c.foundationBase;
+    EXPECT_EQ(e.game.params[P::TableauBaseRank], c.below) << c.foundationBase;
+    EXPECT_EQ(e.game.params[P::TableauBaseRank + 1], 5) << c.foundationBase;
+    EXPECT_EQ(e.game.params[P::TableauBaseRank + 39], c.below) << c.foundationBase;
   }
 }
 
@@ -321,7 +321,7 @@ TEST_F(DealTest, SecondWasteCardComesFromTheDeck) {
     Set(P::SecondWasteCard, c.card);
     Set(P::SecondWasteCards, 1);
     DealOrder("12 5 7");
-    EXPECT_EQ(DescribePile(e.table, "Mazzo_Waste"), c.pile) << c.card;
+    EXPECT_EQ(DescribePile(e.game.table, "Mazzo_Waste"), c.pile) << c.card;
     EXPECT_EQ(left, Cards(c.left)) << c.card;
   }
 }
@@ -349,57 +349,57 @@ void SpiderParameters(GameParameters& p) {
 }
 
 TEST_F(DealTest, SpiderDealsTenPilesAndAFaceDownStock) {
-  SpiderParameters(e.params);
+  SpiderParameters(e.game.params);
   e.session.Put(sr::DealNumber, "0270195687553");
   e.session.Put(sr::ScoringSystem, "01");
   e.session.Put(sr::Score, "0");
-  Deal(e);
+  Deal(e.game, e.events);
   DeckOrder order;
-  GameNumberCardsArray(e, order);
+  GameNumberCardsArray(e.game, e.events, order);
 
   // The stock takes the first 50 cards, then each pile a block of the order.
-  const std::string& stock = e.table.piles().stock[0];
+  const std::string& stock = e.game.table.piles().stock[0];
   ASSERT_EQ(CodeCount(stock), 50u);
   size_t next = 0;
   for (size_t i = 0; i < 50; ++i, ++next) {
     EXPECT_EQ(CardAt(stock, 3 * i + 1), order[next]) << "stock " << i;
-    EXPECT_TRUE(e.table.IsFaceDown(order[next]));
+    EXPECT_TRUE(e.game.table.IsFaceDown(order[next]));
   }
   const size_t counts[] = {6, 6, 6, 6, 5, 5, 5, 5, 5, 5};
   for (size_t k = 0; k < 10; ++k) {
-    const std::string& pile = e.table.piles().tableau[k];
+    const std::string& pile = e.game.table.piles().tableau[k];
     ASSERT_EQ(CodeCount(pile), counts[k]) << "pile " << k;
     for (size_t i = 0; i < counts[k]; ++i, ++next) {
       EXPECT_EQ(CardAt(pile, 3 * i + 1), order[next]) << "pile " << k;
-      EXPECT_EQ(e.table.IsFaceDown(order[next]), i + 1 < counts[k]) << "pile " << k << " card " << i;
+      EXPECT_EQ(e.game.table.IsFaceDown(order[next]), i + 1 < counts[k]) << "pile " << k << " card " << i;
     }
   }
-  const auto seen = Census(e.table);
+  const auto seen = Census(e.game.table);
   ASSERT_EQ(seen.size(), 104u);
   for (const auto& [card, times] : seen) EXPECT_TRUE(card >= 1 && card <= 104 && times == 1) << card;
-  EXPECT_EQ(e.table.piles().stock[1], "");
-  EXPECT_EQ(StoredScore(e), 0);  // nothing went home
+  EXPECT_EQ(e.game.table.piles().stock[1], "");
+  EXPECT_EQ(StoredScore(e.game), 0);  // nothing went home
 }
 
 TEST_F(DealTest, SameNumberSameTableWithFaceFlags) {
-  SpiderParameters(e.params);
-  e.params.Set(P::TableauFaceUp + 3, -1);
-  e.params.Set(P::WasteCards, 3);
-  e.params.Set(P::StockCards, 47);
+  SpiderParameters(e.game.params);
+  e.game.params.Set(P::TableauFaceUp + 3, -1);
+  e.game.params.Set(P::WasteCards, 3);
+  e.game.params.Set(P::StockCards, 47);
   e.session.Put(sr::DealNumber, "3141592653589");
-  Deal(e);
-  const std::string first = DescribeBoard(e.table);
+  Deal(e.game, e.events);
+  const std::string first = DescribeBoard(e.game.table);
 
   // Another deal in between, and every card turned up before the replay.
-  e.table.ClearPiles();
+  e.game.table.ClearPiles();
   e.session.Put(sr::DealNumber, "2718281828459");
-  Deal(e);
-  EXPECT_NE(DescribeBoard(e.table), first);
-  for (int card = 1; card <= kCardCount; ++card) e.table.SetFaceFlag(card, "1");
-  e.table.ClearPiles();
+  Deal(e.game, e.events);
+  EXPECT_NE(DescribeBoard(e.game.table), first);
+  for (int card = 1; card <= kCardCount; ++card) e.game.table.SetFaceFlag(card, "1");
+  e.game.table.ClearPiles();
   e.session.Put(sr::DealNumber, "3141592653589");
-  Deal(e);
-  EXPECT_EQ(DescribeBoard(e.table), first);
+  Deal(e.game, e.events);
+  EXPECT_EQ(DescribeBoard(e.game.table), first);
 }
 
 }  // namespace

@@ -32,38 +32,38 @@ class DealTypeTest : public ::testing::Test {
   // `counts` cards on the tableau piles, each pile face up by `faceUp`
   // (99: all of it).
   void Setup(int type, std::vector<int> counts, int faceUp = 99) {
-    e.params.Clear();
-    e.params.Set(P::DeckCards, 52);
-    e.params.Set(P::DealType, type);
-    e.params.Set(P::TableauCount, static_cast<int>(counts.size()));
+    e.game.params.Clear();
+    e.game.params.Set(P::DeckCards, 52);
+    e.game.params.Set(P::DealType, type);
+    e.game.params.Set(P::TableauCount, static_cast<int>(counts.size()));
     for (size_t k = 0; k < counts.size(); ++k) {
-      e.params.Set(P::TableauDealt + static_cast<int>(k), counts[k]);
-      e.params.Set(P::TableauFaceUp + static_cast<int>(k), faceUp);
+      e.game.params.Set(P::TableauDealt + static_cast<int>(k), counts[k]);
+      e.game.params.Set(P::TableauFaceUp + static_cast<int>(k), faceUp);
     }
   }
   // Foundations that take an ace first and build up in suit.
   void AceFoundations(int count, int code = 0) {
-    e.params.Set(P::FoundationCount, count);
-    e.params.Set(P::FoundationMaxCards, 13);
+    e.game.params.Set(P::FoundationCount, count);
+    e.game.params.Set(P::FoundationMaxCards, 13);
     for (int k = 0; k < count; ++k) {
-      e.params.Set(P::FoundationBaseRank + k, 1);
-      e.params.Set(P::FoundationDirection + k, 1);
-      e.params.Set(P::FoundationInitialCard + k, code);
+      e.game.params.Set(P::FoundationBaseRank + k, 1);
+      e.game.params.Set(P::FoundationDirection + k, 1);
+      e.game.params.Set(P::FoundationInitialCard + k, code);
     }
   }
   std::string DealOrder(std::string_view cards) {
-    e.table.ClearPiles();
+    e.game.table.ClearPiles();
     e.session.Put(sr::ScoringSystem, "01");
     e.session.Put(sr::Score, "0");
     left = Cards(cards);
-    DealFrom(e, left);
-    return DescribeBoard(e.table);
+    DealFrom(e.game, e.events, left);
+    return DescribeBoard(e.game.table);
   }
   std::string DealNumber(std::string_view number) {
-    e.table.ClearPiles();
+    e.game.table.ClearPiles();
     e.session.Put(sr::DealNumber, number);
-    Deal(e);
-    return DescribeBoard(e.table);
+    Deal(e.game, e.events);
+    return DescribeBoard(e.game.table);
   }
 
   RecordingHost host;
@@ -120,10 +120,10 @@ TEST_F(DealTypeTest, Distributions) {
 
 TEST_F(DealTypeTest, KingsGoUnderTheStock) {
   Setup(1, {1, 1, 1});
-  e.params.Set(P::FoundationCount, 1);
-  e.params.Set(P::FoundationInitialCard, 20);  // the first card: a king
-  e.params.Set(P::StockCards, 3);
-  e.params.Set(P::StockFaceDown, 1);
+  e.game.params.Set(P::FoundationCount, 1);
+  e.game.params.Set(P::FoundationInitialCard, 20);  // the first card: a king
+  e.game.params.Set(P::StockCards, 3);
+  e.game.params.Set(P::StockFaceDown, 1);
   // Piles 1 and 3 and the foundation start with kings; each king goes under
   // the stock and the stock's lowest card that is no king takes its place.
   EXPECT_EQ(DealOrder("26 2 3 4 13 5 39"),
@@ -138,7 +138,7 @@ TEST_F(DealTypeTest, LeadersOpenPilesAndTheRestGoesHome) {
   EXPECT_EQ(DealOrder("1 14 27 40 5 13 2 6 26 3 7"),
             "Dest01: 001u 002u\nDest02: 014u\nDest03: 027u\nDest04: 040u\n"
             "Fila01: 013u 005u 006u\nFila02: 026u 003u 007u\n");
-  EXPECT_EQ(StoredScore(e), 5);
+  EXPECT_EQ(StoredScore(e.game), 5);
 
   // Type 4: queens; the cards before the first queen follow it.
   Setup(4, {0, 0});
@@ -150,7 +150,7 @@ TEST_F(DealTypeTest, BottomCardsAreOfferedFromTheirOwnPileOn) {
   AceFoundations(2);
   // Pile 3's ace would need a third foundation.
   EXPECT_EQ(DealOrder("1 5 14 27"), "Dest01: 001u\nDest02: 014u\nFila01: 005u\nFila03: 027u\n");
-  EXPECT_EQ(StoredScore(e), 10);
+  EXPECT_EQ(StoredScore(e.game), 10);
 }
 
 TEST_F(DealTypeTest, CourtCardsAndAcesOnTheFoundations) {
@@ -164,7 +164,7 @@ TEST_F(DealTypeTest, CourtCardsAndAcesOnTheFoundations) {
 
 TEST_F(DealTypeTest, FoundationsShowTheNextCards) {
   Setup(13, {});
-  e.params.Set(P::FoundationCount, 3);
+  e.game.params.Set(P::FoundationCount, 3);
   EXPECT_EQ(DealOrder("5 6 7 8"), "Dest01: 005u\nDest02: 006u\nDest03: 007u\n");
   EXPECT_EQ(left, Cards("8"));
 }
@@ -175,10 +175,10 @@ TEST_F(DealTypeTest, RowSumsAndTheirShuffledCards) {
   // 3+4+5+6. The sixteen cards are then drawn from index 9 (the rank of the
   // ninth card), then from the rank of the first card left plus 2 or 3.
   DealOrder("11 1 2 3 4 5 6 7 8 9 10 14 15 16 17 18 19 20");
-  EXPECT_EQ(e.main.targetTotals, (std::array<std::int16_t, 4>{10, 26, 22, 18}));
+  EXPECT_EQ(e.game.state.targetTotals, (std::array<std::int16_t, 4>{10, 26, 22, 18}));
   const int order[] = {10, 4, 6, 5, 8, 7, 14, 9, 16, 15, 18, 17, 1, 2, 3, 19};
   for (int k = 0; k < 16; ++k)
-    EXPECT_EQ(DescribePile(e.table, PileName({PileGroup::Tableau, k})), CardCode(order[k]) + "u") << k;
+    EXPECT_EQ(DescribePile(e.game.table, PileName({PileGroup::Tableau, k})), CardCode(order[k]) + "u") << k;
   EXPECT_EQ(left, Cards("20"));
 }
 
@@ -186,12 +186,12 @@ TEST_F(DealTypeTest, OnePileEmptiedAtRandomNeverTheLast) {
   Setup(10, {1, 1, 1, 1});
   std::set<int> emptied;
   for (std::uint32_t seed = 0; seed < 60; ++seed) {
-    e.random.Seed(seed);
+    e.game.random.Seed(seed);
     DealRandom expected(seed);
     const int chosen = expected.Random(3);
     DealOrder("1 2 3 4");
     for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(e.table.piles().tableau[static_cast<size_t>(k)].empty(), k == chosen) << seed << " pile " << k;
+      EXPECT_EQ(e.game.table.piles().tableau[static_cast<size_t>(k)].empty(), k == chosen) << seed << " pile " << k;
     emptied.insert(chosen);
   }
   EXPECT_EQ(emptied, (std::set<int>{0, 1, 2}));
@@ -209,10 +209,10 @@ TEST_F(DealTypeTest, ReducedDecksOfWholeDeals) {
   };
   for (const auto& c : cases) {
     Setup(c.type, std::vector<int>(static_cast<size_t>(c.piles), c.perPile));
-    e.params.Set(P::DeckCards, c.deckCards);
+    e.game.params.Set(P::DeckCards, c.deckCards);
     for (const char* number : {"0000000000000", "1322955557341", "9876543210987"}) {
       DealNumber(number);
-      const auto seen = Census(e.table);
+      const auto seen = Census(e.game.table);
       std::set<int> cards;
       for (const auto& [card, times] : seen) {
         cards.insert(card);
@@ -227,9 +227,9 @@ TEST_F(DealTypeTest, NumberedPuzzleLeavesTheHoleWhereItsCardWas) {
   Setup(9, std::vector<int>(15, 1));
   DealNumber("1322955557341");
   int empty = 0;
-  for (int k = 0; k < 15; ++k) empty += e.table.piles().tableau[static_cast<size_t>(k)].empty() ? 1 : 0;
+  for (int k = 0; k < 15; ++k) empty += e.game.table.piles().tableau[static_cast<size_t>(k)].empty() ? 1 : 0;
   EXPECT_EQ(empty, 1);
-  EXPECT_EQ(Census(e.table).count(28), 0u);
+  EXPECT_EQ(Census(e.game.table).count(28), 0u);
 }
 
 TEST_F(DealTypeTest, FourRowsOfTwelveFromAWholeDeck) {
@@ -237,13 +237,13 @@ TEST_F(DealTypeTest, FourRowsOfTwelveFromAWholeDeck) {
   DealNumber("9876543210987");
   std::set<int> cards;
   for (int k = 0; k < 4; ++k) {
-    const std::string& pile = e.table.piles().tableau[static_cast<size_t>(k)];
+    const std::string& pile = e.game.table.piles().tableau[static_cast<size_t>(k)];
     ASSERT_EQ(CodeCount(pile), 13u) << k;
     EXPECT_EQ(pile.substr(18, 3), "000") << k;
     for (size_t pos = 1; pos < pile.size(); pos += 3)
       if (const int card = CardAt(pile, pos); card != 0) {
         EXPECT_NE(CardRank(card), 1);
-        EXPECT_FALSE(e.table.IsFaceDown(card));
+        EXPECT_FALSE(e.game.table.IsFaceDown(card));
         cards.insert(card);
       }
   }

@@ -35,9 +35,9 @@ TEST_F(StartupTest, FirstStartLoadsSpiderForTheFirstPlayer) {
   EXPECT_EQ(engine->CurrentGame(), 18);
   EXPECT_EQ(engine->session.Get(sr::GameName), "Spider");
   EXPECT_EQ(engine->session.Get(sr::PlayerName), "Player 1");
-  EXPECT_EQ(engine->params[P::TableauCount], 10);
-  EXPECT_EQ(engine->params[P::DeckCards], 104);
-  EXPECT_EQ(engine->main.cardWidth, 71);  // the default size letter "B"
+  EXPECT_EQ(engine->game.params[P::TableauCount], 10);
+  EXPECT_EQ(engine->game.params[P::DeckCards], 104);
+  EXPECT_EQ(engine->geometry.cardWidth, 71);  // the default size letter "B"
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(host.pointer, Pointer::Arrow);  // the hourglass was put back
 }
@@ -61,7 +61,7 @@ TEST_F(StartupTest, ARememberedGameTheCatalogueLacksLeavesNoGameCurrent) {
   EXPECT_EQ(engine->CurrentGame(), -1);
   EXPECT_EQ(engine->session.Get(sr::GameName), "");
   EXPECT_EQ(engine->session.Get(sr::PlayerName), "Ann");
-  EXPECT_EQ(engine->params[P::TableauCount], 0);  // nothing loaded
+  EXPECT_EQ(engine->game.params[P::TableauCount], 0);  // nothing loaded
 }
 
 }  // namespace

@@ -38,17 +38,17 @@ class RecordsTest : public ::testing::Test {
   // One deck, four tableau piles, four foundations and a reserve in play,
   // the general scoring system and a score of 0; then `params` on top.
   void Game(int family, const ParamList& params = {}) {
-    e.params.Clear();
-    e.params.Set(P::Family, family);
-    e.params.Set(P::DeckCards, 52);
-    e.params.Set(P::TableauCount, 4);
-    e.params.Set(P::FoundationCount, 4);
-    e.params.Set(P::ReserveCount, 1);
-    for (const auto& [number, value] : params) e.params.Set(number, value);
+    e.game.params.Clear();
+    e.game.params.Set(P::Family, family);
+    e.game.params.Set(P::DeckCards, 52);
+    e.game.params.Set(P::TableauCount, 4);
+    e.game.params.Set(P::FoundationCount, 4);
+    e.game.params.Set(P::ReserveCount, 1);
+    for (const auto& [number, value] : params) e.game.params.Set(number, value);
     e.session.Put(sr::ScoringSystem, "01");
     e.session.Put(sr::Score, "0");
   }
-  void Board(std::string_view text) { SetBoard(e.table, text); }
+  void Board(std::string_view text) { SetBoard(e.game.table, text); }
 
   RecordingHost host;
   Engine e{host, Folders{}};

@@ -23,8 +23,8 @@ class ScoreTest : public test::RecordsTest {
   int Score(int family, const ParamList& params, std::string_view board) {
     Game(family, params);
     Board(board);
-    UpdateScore(e);
-    return StoredScore(e);
+    UpdateScore(e.game);
+    return StoredScore(e.game);
   }
 };
 
@@ -63,14 +63,14 @@ TEST_F(ScoreTest, GeneralFormulaOnlyUnderTheGeneralScoringSystem) {
     e.session.Put(sr::ScoringSystem, system);
     e.session.Put(sr::Score, "40");
     Board("Dest01: 1");
-    UpdateScore(e);
+    UpdateScore(e.game);
     EXPECT_EQ(e.session.Get(sr::Score), "0") << system;
   }
   // The family formulas count whatever the system.
   Game(44);
   e.session.Put(sr::ScoringSystem, "02");
-  UpdateScore(e);
-  EXPECT_EQ(StoredScore(e), -52);
+  UpdateScore(e.game);
+  EXPECT_EQ(StoredScore(e.game), -52);
 }
 
 TEST_F(ScoreTest, FamilyFormulas) {
@@ -115,9 +115,9 @@ TEST_F(ScoreTest, FamilyFormulas) {
   for (const auto& c : cases) {
     Game(c.family, c.params);
     Board(c.board);
-    e.main.missCount = c.misses;
-    UpdateScore(e);
-    EXPECT_EQ(StoredScore(e), c.score) << c.family << " " << c.what;
+    e.game.state.missCount = c.misses;
+    UpdateScore(e.game);
+    EXPECT_EQ(StoredScore(e.game), c.score) << c.family << " " << c.what;
   }
 }
 
@@ -126,8 +126,8 @@ TEST_F(ScoreTest, PanelFamiliesKeepTheirScore) {
     Game(family);
     e.session.Put(sr::Score, "777");
     Board("Dest01: 1");
-    UpdateScore(e);
-    EXPECT_EQ(StoredScore(e), 777) << family;
+    UpdateScore(e.game);
+    EXPECT_EQ(StoredScore(e.game), 777) << family;
   }
 }
 
@@ -138,11 +138,11 @@ TEST_F(ScoreTest, ThirtyColumnsCountOnceTheDealIsDrawn) {
   Game(74);
   Board("Fila01: 10 24 0\nFila02: 23 25 13\nFila03: 35 20 26\nFila04: 1 0 43");
   e.session.Put(sr::Score, "5");
-  UpdateScore(e);
-  EXPECT_EQ(StoredScore(e), 5) << "half-dealt";
-  e.main.dealFinished = true;
-  UpdateScore(e);
-  EXPECT_EQ(StoredScore(e), 20 - 52 + 2 * 20);
+  UpdateScore(e.game);
+  EXPECT_EQ(StoredScore(e.game), 5) << "half-dealt";
+  e.game.state.dealFinished = true;
+  UpdateScore(e.game);
+  EXPECT_EQ(StoredScore(e.game), 20 - 52 + 2 * 20);
 }
 
 TEST_F(ScoreTest, SequenceCount) {
@@ -152,7 +152,7 @@ TEST_F(ScoreTest, SequenceCount) {
       {"1 0 3", 0},    {"0 1", 0},       {"209 1", 0},
   };
   for (const auto& [pile, count] : cases) {
-    CardTable table(e.params);
+    CardTable table(e.game.params);
     test::SetPile(table, "Appogg01", pile);
     EXPECT_EQ(SequenceCount(table.piles().reserves[0]), count) << pile;
   }
@@ -186,8 +186,8 @@ TEST_F(ScoreTest, AddToScore) {
     e.session.Put(sr::ScoringSystem, c.system);
     e.session.Put(sr::Score, "10");
     Board("Dest01: 1");
-    AddToScore(e, 2, c.recompute);
-    EXPECT_EQ(StoredScore(e), c.score) << c.what;
+    AddToScore(e.game, 2, c.recompute);
+    EXPECT_EQ(StoredScore(e.game), c.score) << c.what;
   }
 }
 
@@ -197,14 +197,14 @@ TEST_F(ScoreTest, TheScoreFieldIsReadLenientlyAndNeverCutShort) {
   };
   for (const auto& [text, value] : reads) {
     e.session.Put(sr::Score, text);
-    EXPECT_EQ(StoredScore(e), value) << text;
+    EXPECT_EQ(StoredScore(e.game), value) << text;
   }
   Game(0);
   e.session.Put(sr::Score, "999990");
-  AddToScore(e, 5);
+  AddToScore(e.game, 5);
   EXPECT_EQ(e.session.Get(sr::Score), "999999");
   e.session.Put(sr::Score, "-99990");
-  AddToScore(e, -5);
+  AddToScore(e.game, -5);
   EXPECT_EQ(e.session.Get(sr::Score), "-99999");
 }
 
@@ -212,9 +212,9 @@ TEST_F(ScoreTest, AMoveRecomputesTheScore) {
   Game(0, {{P::TableauCount, 1}});
   Board("Fila01: 5u 1u");
   e.session.Put(sr::Score, "0");
-  ASSERT_TRUE(ExecuteMove(e, 1, "Dest01"));
-  EXPECT_EQ(test::DescribePile(e.table, "Dest01"), "001u");
-  EXPECT_EQ(StoredScore(e), -47);
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, 1, "Dest01"));
+  EXPECT_EQ(test::DescribePile(e.game.table, "Dest01"), "001u");
+  EXPECT_EQ(StoredScore(e.game), -47);
 }
 
 TEST(SpiderScore, AFreshDealScoresMinusTheDeck) {
@@ -227,19 +227,19 @@ TEST(SpiderScore, AFreshDealScoresMinusTheDeck) {
   test::TempDir data;
   Engine e(host, Folders{test::ProgramDir(), data.path()});
   ASSERT_TRUE(e.catalogue.Load(host));
-  e.random.Seed(7);
+  e.game.random.Seed(7);
   for (const auto& c : cases) {
-    e.params.Clear();
-    ASSERT_TRUE(e.catalogue.LoadGameParameters(host, c.game, e.params, e.pileRules)) << c.game;
-    EXPECT_EQ(e.params[P::Family], 0) << c.game;
-    e.table.ClearPiles();
+    e.game.params.Clear();
+    ASSERT_TRUE(e.catalogue.LoadGameParameters(host, c.game, e.game.params, e.game.pileRules)) << c.game;
+    EXPECT_EQ(e.game.params[P::Family], 0) << c.game;
+    e.game.table.ClearPiles();
     e.session.Put(sr::ScoringSystem, "01");
     e.session.Put(sr::Score, "0");
-    NewDealNumber(e);
-    Deal(e);
-    UpdateScore(e);
-    EXPECT_EQ(StoredScore(e), c.score) << c.game;
-    EXPECT_FALSE(IsWon(e)) << c.game;
+    NewDealNumber(e.game);
+    Deal(e.game, e.events);
+    UpdateScore(e.game);
+    EXPECT_EQ(StoredScore(e.game), c.score) << c.game;
+    EXPECT_FALSE(IsWon(e.game)) << c.game;
   }
   EXPECT_TRUE(host.messages.empty());
 }

@@ -101,7 +101,7 @@ TEST_F(WinTest, EveryFamilyByItsOwnTest) {
     Game(c.family, c.params);
     Board(c.board);
     e.session.Put(sr::Score, c.score);
-    EXPECT_EQ(IsWon(e), c.won) << c.family << " " << c.what;
+    EXPECT_EQ(IsWon(e.game), c.won) << c.family << " " << c.what;
   }
 }
 
@@ -124,10 +124,10 @@ TEST_F(WinTest, RowSumsMeetTheDealsTargets) {
   for (const auto& c : cases) {
     Game(57, {{P::TableauCount, 16}});
     Board(c.board);
-    e.main.targetTotals = c.targets;
-    EXPECT_EQ(IsWon(e), c.won) << c.what;
-    UpdateScore(e);
-    EXPECT_EQ(StoredScore(e), c.won ? 48 : -52) << c.what;
+    e.game.state.targetTotals = c.targets;
+    EXPECT_EQ(IsWon(e.game), c.won) << c.what;
+    UpdateScore(e.game);
+    EXPECT_EQ(StoredScore(e.game), c.won ? 48 : -52) << c.what;
   }
 }
 
@@ -151,9 +151,9 @@ TEST_F(WinTest, FiveFoundationsMeetTheTargetOfTheDealNumber) {
     Game(58, {{P::FoundationCount, 5}});
     Board(c.board);
     e.session.Put(sr::DealNumber, c.dealNumber);
-    EXPECT_EQ(IsWon(e), c.won) << c.what;
-    UpdateScore(e);
-    EXPECT_EQ(StoredScore(e), c.won ? 23 : -52) << c.what;
+    EXPECT_EQ(IsWon(e.game), c.won) << c.what;
+    UpdateScore(e.game);
+    EXPECT_EQ(StoredScore(e.game), c.won ? 23 : -52) << c.what;
   }
 }
 

@@ -85,11 +85,11 @@ TEST_P(RemoveRunTest, RemovesOnlyACompletedRun) {
   SpiderRules();
   SetEach(P::FoundationBaseRank, 8, c.code);
   Set(P::TableauRule, c.tableauRule);
-  if (c.firstHidden) e.main.foundationX[0] = kHiddenPileX;
+  if (c.firstHidden) e.game.hiddenFoundations[0] = true;
   Deal(c.board);
-  RemoveCompletedRun(e, 0);
+  RemoveCompletedRun(e.game, e.events, 0);
   EXPECT_EQ(Board(), Expected(c.after.empty() ? c.board : c.after));
-  EXPECT_EQ(e.undo.Entries(), 0) << "the removal keeps no history entry of its own";
+  EXPECT_EQ(e.game.undo.Entries(), 0) << "the removal keeps no history entry of its own";
   if (!c.after.empty()) {
     ASSERT_FALSE(host.sounds.empty());
     EXPECT_EQ(host.sounds.front(), "Redeal");
@@ -122,8 +122,8 @@ TEST_F(ExecuteTest, RedAndBlackRunsEachFillHalfTheFoundations) {
     SetEach(P::FoundationBaseRank, 8, 82);
     SetEach(P::TableauRule, 10, 0);
     Deal(std::string(c.collected) + "\nFila01: " + c.run);
-    RemoveCompletedRun(e, 0);
-    EXPECT_EQ(e.table.piles().tableau[0].empty(), c.removed);
+    RemoveCompletedRun(e.game, e.events, 0);
+    EXPECT_EQ(e.game.table.piles().tableau[0].empty(), c.removed);
   }
 }
 
@@ -136,11 +136,11 @@ TEST_F(ExecuteTest, CompletedRunAndTurnUpAreOneStep) {
   const std::string start = "Fila01: 5Hd " + KingDown('S').substr(0, 35) + "\nFila02: 7C AS";
   Deal(start);
   const std::string before = Board();
-  ASSERT_TRUE(ExecuteMove(e, Card("AS"), "Fila01"));
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("AS"), "Fila01"));
   EXPECT_EQ(Board(), Expected("Fila01: 5H\nFila02: 7C\nDest01: " + Reversed(KingDown('S'))));
-  EXPECT_EQ(e.undo.Entries(), 1);
-  EXPECT_EQ(e.main.movesMade, 1) << "the collected cards are no moves of the player";
-  ASSERT_TRUE(Undo(e));
+  EXPECT_EQ(e.game.undo.Entries(), 1);
+  EXPECT_EQ(e.game.state.movesMade, 1) << "the collected cards are no moves of the player";
+  ASSERT_TRUE(Undo(e.game, e.events));
   EXPECT_EQ(Board(), before);
 }
 
@@ -153,16 +153,16 @@ TEST_F(ExecuteTest, TurnUpNeedsTheSettingAndTheGame) {
   const Case cases[] = {{true, 1, true}, {false, 1, false}, {true, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.setting << c.parameter44);
-    e.undo.Clear();
+    e.game.undo.Clear();
     KlondikeRules();
     SetAutomaticFaceUp(c.setting);
     Set(P::AutoplayTurnsUpFirst, c.parameter44);
     // A gap on top is no card; piles beyond those in play are not looked at.
     Deal("Fila01: 4Cd\nFila02: 9S\nFila03: 5Dd --\nFila04: 8Hd\nFila08: 2Sd");
-    EXPECT_EQ(TurnUpExposedCards(e), c.turned);
+    EXPECT_EQ(TurnUpExposedCards(e.game, e.events), c.turned);
     EXPECT_EQ(Board(), Expected(c.turned ? "Fila01: 4C\nFila02: 9S\nFila03: 5Dd --\nFila04: 8H\nFila08: 2Sd"
                                          : "Fila01: 4Cd\nFila02: 9S\nFila03: 5Dd --\nFila04: 8Hd\nFila08: 2Sd"));
-    EXPECT_EQ(e.undo.Entries(), 0);
+    EXPECT_EQ(e.game.undo.Entries(), 0);
   }
 }
 
@@ -171,12 +171,12 @@ TEST_F(ExecuteTest, TurnFaceUpByHandKeepsItsEntry) {
   KlondikeRules();
   SetAutomaticFaceUp(false);
   Deal("Fila01: 4Cd");
-  TurnFaceUp(e, Card("4C"), 0);
-  EXPECT_FALSE(e.table.IsFaceDown(Card("4C")));
+  TurnFaceUp(e.game, e.events, Card("4C"), 0);
+  EXPECT_FALSE(e.game.table.IsFaceDown(Card("4C")));
   EXPECT_EQ(host.sounds, std::vector<std::string>{"Face_up"});
-  EXPECT_EQ(e.undo.Entries(), 1);
-  ASSERT_TRUE(Undo(e));
-  EXPECT_TRUE(e.table.IsFaceDown(Card("4C")));
+  EXPECT_EQ(e.game.undo.Entries(), 1);
+  ASSERT_TRUE(Undo(e.game, e.events));
+  EXPECT_TRUE(e.game.table.IsFaceDown(Card("4C")));
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ namespace orv::test {
 class ExecuteTest : public RulesTest {
  protected:
   // The board as text, every card with its face flag.
-  std::string Board() const { return DescribeBoard(e.table); }
+  std::string Board() const { return DescribeBoard(e.game.table); }
   // A board written with card names, in the form Board() prints.
   std::string Expected(std::string_view board) const {
-    CardTable table(e.params);
+    CardTable table(e.game.params);
     SetBoard(table, BoardText(board));
     return DescribeBoard(table);
   }

@@ -22,23 +22,23 @@ TEST_F(ExecuteTest, FirstMoveRuleAllowsOnlyTableauToFoundation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.card) + " to " + c.target);
-    e.undo.Clear();
-    e.main.movesMade = 0;
+    e.game.undo.Clear();
+    e.game.state.movesMade = 0;
     KlondikeRules();
     Set(P::ReserveCount, 2);
     Set(P::FirstMoveToFoundation, 1);
     Deal("Fila01: 9S\nFila02: TD 2C\nAppogg01: AH");
     const std::string before = Board();
-    EXPECT_EQ(ExecuteMove(e, Card(c.card), c.target), c.moved);
-    EXPECT_EQ(e.main.movesMade, c.moved ? 1 : 0);
+    EXPECT_EQ(ExecuteMove(e.game, e.events, Card(c.card), c.target, carrySingle), c.moved);
+    EXPECT_EQ(e.game.state.movesMade, c.moved ? 1 : 0);
     if (!c.moved) {
       EXPECT_EQ(Board(), before);
     }
-    EXPECT_EQ(e.undo.Entries(), c.moved ? 1 : 0);
+    EXPECT_EQ(e.game.undo.Entries(), c.moved ? 1 : 0);
   }
   // Once the first move is made, every move is free.
-  EXPECT_TRUE(ExecuteMove(e, Card("AH"), "Dest01"));
-  EXPECT_EQ(e.main.movesMade, 2);
+  EXPECT_TRUE(ExecuteMove(e.game, e.events, Card("AH"), "Dest01", carrySingle));
+  EXPECT_EQ(e.game.state.movesMade, 2);
 }
 
 TEST_F(ExecuteTest, MovesAreCountedUpToTwo) {
@@ -47,8 +47,8 @@ TEST_F(ExecuteTest, MovesAreCountedUpToTwo) {
   const int expected[] = {1, 2, 2};
   const char* cards[] = {"7C", "8H", "9S"};
   for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(ExecuteMove(e, Card(cards[i]), "Fila03"));
-    EXPECT_EQ(e.main.movesMade, expected[i]);
+    ASSERT_TRUE(ExecuteMove(e.game, e.events, Card(cards[i]), "Fila03", carrySingle));
+    EXPECT_EQ(e.game.state.movesMade, expected[i]);
   }
 }
 
@@ -59,12 +59,12 @@ TEST_F(ExecuteTest, FirstMoveIsFollowedByTheFill) {
   Set(P::TableauCount, 3);
   Set(P::FillFromStockAfterFirstMove, 1);
   Deal("Fila01: 9S\nFila02: 8H\nFila03: KC\nMazzo: 2C 3C 4C 5C");
-  ASSERT_TRUE(ExecuteMove(e, Card("8H"), "Fila01"));
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("8H"), "Fila01", carrySingle));
   EXPECT_EQ(Board(), Expected("Fila01: 9S 8H\nFila02: 5C\nFila03: KC\nMazzo: 2C 3C 4C"));
-  EXPECT_EQ(e.undo.Entries(), 1);
-  EXPECT_EQ(e.main.movesMade, 2) << "the fill counts as a move of its own";
+  EXPECT_EQ(e.game.undo.Entries(), 1);
+  EXPECT_EQ(e.game.state.movesMade, 2) << "the fill counts as a move of its own";
 
-  ASSERT_TRUE(ExecuteMove(e, Card("5C"), "Dest01"));
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("5C"), "Dest01", carrySingle));
   EXPECT_EQ(Board(), Expected("Fila01: 9S 8H\nFila03: KC\nMazzo: 2C 3C 4C\nDest01: 5C"));
 }
 
@@ -73,8 +73,8 @@ TEST_F(ExecuteTest, KeptPlacesLeaveAGapOnlyOnTheTableau) {
   Set(P::TableauKind, 12);
   Set(P::ReserveCount, 1);
   Deal("Fila01: 9S 8H 7C\nAppogg01: AH");
-  ASSERT_TRUE(ExecuteMove(e, Card("8H"), "Dest01"));
-  ASSERT_TRUE(ExecuteMove(e, Card("AH"), "Dest02"));
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("8H"), "Dest01", carrySingle));
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("AH"), "Dest02", carrySingle));
   EXPECT_EQ(Board(), Expected("Fila01: 9S -- 7C\nDest01: 8H\nDest02: AH"));
 }
 
@@ -87,11 +87,11 @@ TEST_F(ExecuteTest, JumpCapturesTheCardJumpedOver) {
   SetEach(P::TableauRule, 9, 71);
   // Rows of three: Fila01 jumps Fila02 to Fila03, Fila04 jumps Fila05 to Fila06.
   Deal("Fila01: 5H\nFila02: 6S\nFila04: 7D\nFila05: 9C");
-  ASSERT_TRUE(ExecuteMove(e, Card("5H"), "Fila03"));
-  ASSERT_TRUE(ExecuteMove(e, Card("7D"), "Fila06"));
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("5H"), "Fila03", carrySingle));
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("7D"), "Fila06", carrySingle));
   EXPECT_EQ(Board(), Expected("Fila03: 5H\nFila06: 7D\nMazzo_Waste: 6S 9C"));
-  EXPECT_EQ(e.undo.Entries(), 2);
-  ASSERT_TRUE(Undo(e));
+  EXPECT_EQ(e.game.undo.Entries(), 2);
+  ASSERT_TRUE(Undo(e.game, e.events));
   EXPECT_EQ(Board(), Expected("Fila03: 5H\nFila04: 7D\nFila05: 9C\nMazzo_Waste: 6S"));
 }
 
@@ -113,7 +113,7 @@ TEST_F(ExecuteTest, FamiliesOneAndQuestionMarkExchangeAMisplacedBottomCard) {
     Set(P::Family, c.family);
     Set(P::TableauBaseRank + 1, c.base);
     Deal("Fila01: 5H\nFila02: 7D");
-    ASSERT_TRUE(ExecuteMove(e, Card("5H"), "Fila02"));
+    ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("5H"), "Fila02", carrySingle));
     EXPECT_EQ(Board(), Expected(c.after));
   }
 }
@@ -136,20 +136,20 @@ TEST_F(ExecuteTest, TurnUpFollowsTheMoveUnlessAutoplayRuns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.automaticFaceUp << c.parameter44 << c.autoplay);
-    e.undo.Clear();
+    e.game.undo.Clear();
     KlondikeRules();
     SetAutomaticFaceUp(c.automaticFaceUp);
     Set(P::AutoplayTurnsUpFirst, c.parameter44);
     Set(P::AutoplayAvailable, c.autoplay ? 1 : 0);
-    e.startup.autoplay = true;
+    e.game.autoplay = true;
     Deal("Fila01: 4Cd 9S\nFila02: TD");
     const std::string before = Board();
     host.sounds.clear();
-    ASSERT_TRUE(ExecuteMove(e, Card("9S"), "Fila02"));
-    EXPECT_EQ(e.table.IsFaceDown(Card("4C")), !c.turned);
+    ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("9S"), "Fila02", carrySingle));
+    EXPECT_EQ(e.game.table.IsFaceDown(Card("4C")), !c.turned);
     EXPECT_EQ(host.sounds.back(), c.turned ? "Face_up" : "Tableau");
-    EXPECT_EQ(e.undo.Entries(), 1);
-    ASSERT_TRUE(Undo(e));
+    EXPECT_EQ(e.game.undo.Entries(), 1);
+    ASSERT_TRUE(Undo(e.game, e.events));
     EXPECT_EQ(Board(), before);
   }
 }
@@ -160,8 +160,8 @@ TEST_F(ExecuteTest, OnlyATableauCardTriggersTheTurnUp) {
   SetAutomaticFaceUp(true);
   Set(P::AutoplayTurnsUpFirst, 1);
   Deal("Fila01: 4Cd\nFila02: TD\nMazzo_Vis: 9S");
-  ASSERT_TRUE(ExecuteMove(e, Card("9S"), "Fila02"));
-  EXPECT_TRUE(e.table.IsFaceDown(Card("4C")));
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("9S"), "Fila02", carrySingle));
+  EXPECT_TRUE(e.game.table.IsFaceDown(Card("4C")));
 }
 
 TEST_F(ExecuteTest, ChangedPilesAreAnnounced) {
@@ -170,7 +170,7 @@ TEST_F(ExecuteTest, ChangedPilesAreAnnounced) {
   KlondikeRules();
   Deal("Fila01: 9S 8H\nFila02: TD");
   Carry(false);
-  ASSERT_TRUE(ExecuteMove(e, Card("9S"), "Fila02"));
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("9S"), "Fila02", carrySingle));
   EXPECT_EQ(view.changedPiles, (std::vector<std::string>{"Fila01", "Fila02"}));
 }
 
@@ -199,14 +199,14 @@ TEST_F(ExecuteTest, DiscardFollowsTheGamesOwnWay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    e.undo.Clear();
+    e.game.undo.Clear();
     KlondikeRules();
     Set(P::Family, c.family);
     Set(P::TableauKind, c.tableauKind);
     Deal(c.board);
-    ASSERT_TRUE(ExecuteMove(e, 0, "Selezionate_Dest"));
+    ASSERT_TRUE(ExecuteMove(e.game, e.events, 0, "Selezionate_Dest", carrySingle));
     EXPECT_EQ(Board(), Expected(c.after));
-    EXPECT_EQ(e.undo.Entries(), 1);
+    EXPECT_EQ(e.game.undo.Entries(), 1);
   }
 }
 

@@ -85,18 +85,18 @@ TEST_P(ExecuteTargetTest, MovesAndRecordsOneEntry) {
   Set(P::StockTurnCount, 1);
   SetEach(P::TableauStockDeal, 3, 1);
   Deal(c.board);
-  RecordPosition(e, e.redo);
+  RecordPosition(e.game, e.game.redo);
   Carry(c.singleCard);
   const int card = std::string_view(c.card).empty() ? 0 : Card(c.card);
 
-  EXPECT_EQ(ExecuteMove(e, card, c.target), c.moved);
+  EXPECT_EQ(ExecuteMove(e.game, e.events, card, c.target, carrySingle), c.moved);
   EXPECT_EQ(Board(), Expected(c.after));
   EXPECT_EQ(Sounds(), c.sounds);
   // The fill is the one command that joins the step of the move before it.
   const bool records = c.moved && std::string_view(c.target) != "Fill_Tableaus";
-  EXPECT_EQ(e.undo.Entries(), records ? 1 : 0);
-  EXPECT_EQ(e.redo.Empty(), c.moved) << "the redo history is cleared only by a move";
-  EXPECT_EQ(e.main.movesMade, c.moved ? 1 : 0);
+  EXPECT_EQ(e.game.undo.Entries(), records ? 1 : 0);
+  EXPECT_EQ(e.game.redo.Empty(), c.moved) << "the redo history is cleared only by a move";
+  EXPECT_EQ(e.game.state.movesMade, c.moved ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, ExecuteTargetTest, ::testing::ValuesIn(kCases),
@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, ExecuteTargetTest, ::testing::ValuesIn(kCases)
 TEST_F(ExecuteTest, RunOfFourKeepsOrderFaceUp) {
   KlondikeRules();
   Deal("Fila01: 2Cd 9S 8H 7C 6D\nFila02: TD");
-  e.table.SetFaceFlag(Card("7C"), "0");
+  e.game.table.SetFaceFlag(Card("7C"), "0");
   Carry(false);
-  ASSERT_TRUE(ExecuteMove(e, Card("9S"), "Fila02"));
+  ASSERT_TRUE(ExecuteMove(e.game, e.events, Card("9S"), "Fila02", carrySingle));
   EXPECT_EQ(Board(), Expected("Fila01: 2Cd\nFila02: TD 9S 8H 7C 6D"));
 }
 

@@ -26,9 +26,9 @@ class HistoryTest : public ::testing::Test {
   void RecordTagged(std::string_view tags) {
     int card = 1;
     for (size_t comma = tags.find(','); comma != std::string_view::npos; comma = tags.find(',')) {
-      SetPile(e.table, "Fila01", std::to_string(card++));
-      RecordPosition(e, e.undo);
-      TagNewestEntry(e, tags.substr(0, comma));
+      SetPile(e.game.table, "Fila01", std::to_string(card++));
+      RecordPosition(e.game, e.game.undo);
+      TagNewestEntry(e.game, tags.substr(0, comma));
       tags.remove_prefix(comma + 1);
     }
   }
@@ -36,7 +36,7 @@ class HistoryTest : public ::testing::Test {
   // The entries left, oldest first, by their mark; and every group must
   // hold exactly as many entries.
   std::string EntryMarks() const {
-    const auto& g = e.undo.groups;
+    const auto& g = e.game.undo.groups;
     const size_t entries = g[0].size() / 3;
     EXPECT_EQ(g[0].size(), 3 * entries);
     EXPECT_EQ(g[1].size(), 16 * entries);
@@ -63,8 +63,8 @@ TEST_F(HistoryTest, PositionLineWritesCodeAndFaceFlagPerCard) {
       {"Appogg12", "13u 000 000 14d", "0131000000000140"},
   };
   for (const Case& c : cases) {
-    SetBoard(e.table, {{c.pile, c.cards}});
-    EXPECT_EQ(PositionLine(e, c.pile), c.line) << c.pile << ": " << c.cards;
+    SetBoard(e.game.table, {{c.pile, c.cards}});
+    EXPECT_EQ(PositionLine(e.game, c.pile), c.line) << c.pile << ": " << c.cards;
   }
 }
 
@@ -72,23 +72,23 @@ TEST_F(HistoryTest, PositionLineOfDamagedCodes) {
   // Codes that are no number or below 1 read as gaps; a code above the
   // cards is kept, so that the pile comes back as it was; a trailing part
   // shorter than a code is no card.
-  SetBoard(e.table, {{"Fila02", "5u"}});
-  *e.table.Pile("Fila02") = "ab1-01999005x";
-  EXPECT_EQ(PositionLine(e, "Fila02"), "0000000099900051");
-  EXPECT_EQ(PositionLine(e, "Fila41"), "");
-  EXPECT_EQ(PositionLine(e, "Talon"), "");
+  SetBoard(e.game.table, {{"Fila02", "5u"}});
+  e.game.table.SetPile(ParsePileName("Fila02"), "ab1-01999005x");
+  EXPECT_EQ(PositionLine(e.game, "Fila02"), "0000000099900051");
+  EXPECT_EQ(PositionLine(e.game, "Fila41"), "");
+  EXPECT_EQ(PositionLine(e.game, "Talon"), "");
 }
 
 TEST_F(HistoryTest, RecordPositionAppendsOneLinePerPileInGroupOrder) {
-  SetBoard(e.table,
+  SetBoard(e.game.table,
            "Mazzo: 30d\nMazzo_Waste: 31u\nDest01: 1u\nDest16: 40u 41d\nFila40: 50d 51u\nAppogg01: 000\nAppogg12: 60u");
-  RecordPosition(e, e.undo);
-  SetBoard(e.table, "Mazzo_Vis: 30u");
-  RecordPosition(e, e.undo);
+  RecordPosition(e.game, e.game.undo);
+  SetBoard(e.game.table, "Mazzo_Vis: 30u");
+  RecordPosition(e.game, e.game.undo);
 
-  EXPECT_EQ(e.undo.Entries(), 2);
-  EXPECT_EQ(e.undo.tags, ",,");
-  const auto& g = e.undo.groups;
+  EXPECT_EQ(e.game.undo.Entries(), 2);
+  EXPECT_EQ(e.game.undo.tags, ",,");
+  const auto& g = e.game.undo.groups;
   ASSERT_EQ(g[0].size(), 6u);
   ASSERT_EQ(g[1].size(), 32u);
   ASSERT_EQ(g[2].size(), 80u);
@@ -107,7 +107,7 @@ TEST_F(HistoryTest, RecordPositionAppendsOneLinePerPileInGroupOrder) {
   EXPECT_EQ(g[0][4], "0301");
   EXPECT_EQ(g[1][16], "");
   EXPECT_EQ(g[2][79], "");
-  EXPECT_EQ(e.redo, History{});
+  EXPECT_EQ(e.game.redo, History{});
 }
 
 TEST_F(HistoryTest, SelectionGamesLeaveFoundationZeroOut) {
@@ -120,16 +120,16 @@ TEST_F(HistoryTest, SelectionGamesLeaveFoundationZeroOut) {
       {0, 4, ""},         {0, 67, ""}, {0, 2, "00110021"}, {0, 33, "00110021"},
   };
   for (const Case& c : cases) {
-    e.params.Set(P::SelectionGame, c.selection);
-    e.params.Set(P::Family, c.family);
-    e.undo.Clear();
-    SetBoard(e.table, "Dest01: 1u 2u\nDest02: 14u");
-    RecordPosition(e, e.undo);
-    ASSERT_EQ(e.undo.groups[1].size(), 16u);
-    EXPECT_EQ(e.undo.groups[1][0], c.foundation0) << "selection " << c.selection << ", family " << c.family;
-    EXPECT_EQ(e.undo.groups[1][1], "0141");
+    e.game.params.Set(P::SelectionGame, c.selection);
+    e.game.params.Set(P::Family, c.family);
+    e.game.undo.Clear();
+    SetBoard(e.game.table, "Dest01: 1u 2u\nDest02: 14u");
+    RecordPosition(e.game, e.game.undo);
+    ASSERT_EQ(e.game.undo.groups[1].size(), 16u);
+    EXPECT_EQ(e.game.undo.groups[1][0], c.foundation0) << "selection " << c.selection << ", family " << c.family;
+    EXPECT_EQ(e.game.undo.groups[1][1], "0141");
     // The line of one pile is the pile, whatever the game.
-    EXPECT_EQ(PositionLine(e, "Dest01"), "00110021");
+    EXPECT_EQ(PositionLine(e.game, "Dest01"), "00110021");
   }
 }
 
@@ -151,23 +151,23 @@ TEST_F(HistoryTest, DropNewestEntriesKeepsTheNewestTag) {
       {"002,003,", 5, "", ""},          // more than there are
   };
   for (const Case& c : cases) {
-    e.undo.Clear();
+    e.game.undo.Clear();
     RecordTagged(c.tags);
-    DropNewestEntries(e, c.n);
-    EXPECT_EQ(e.undo.tags, c.tagsAfter) << c.tags << " less " << c.n;
+    DropNewestEntries(e.game, c.n);
+    EXPECT_EQ(e.game.undo.tags, c.tagsAfter) << c.tags << " less " << c.n;
     EXPECT_EQ(EntryMarks(), c.entriesLeft) << c.tags << " less " << c.n;
   }
 }
 
 TEST_F(HistoryTest, DropNewestEntriesOnEmptyHistoryChangesNothing) {
-  DropNewestEntries(e, 3);
-  EXPECT_EQ(e.undo, History{});
+  DropNewestEntries(e.game, 3);
+  EXPECT_EQ(e.game.undo, History{});
   RecordTagged("002,");
-  DropNewestEntries(e, 1);
+  DropNewestEntries(e.game, 1);
   RecordTagged(",");
   // No tag of the dropped entry lingers to be counted with the new one.
-  EXPECT_EQ(e.undo.tags, ",");
-  EXPECT_EQ(CountTaggedEntries(e, "002"), 0);
+  EXPECT_EQ(e.game.undo.tags, ",");
+  EXPECT_EQ(CountTaggedEntries(e.game, "002"), 0);
 }
 
 TEST_F(HistoryTest, TagNewestEntryReplacesOnlyTheNewestTag) {
@@ -180,39 +180,39 @@ TEST_F(HistoryTest, TagNewestEntryReplacesOnlyTheNewestTag) {
       {",", "02", ","},     {",", "0021", ","},      {",", "a02", ","}, {",", "", ","},
   };
   for (const Case& c : cases) {
-    e.undo.Clear();
+    e.game.undo.Clear();
     RecordTagged(c.tags);
-    TagNewestEntry(e, c.code);
-    EXPECT_EQ(e.undo.tags, c.tagsAfter) << c.tags << " tagged " << c.code;
+    TagNewestEntry(e.game, c.code);
+    EXPECT_EQ(e.game.undo.tags, c.tagsAfter) << c.tags << " tagged " << c.code;
   }
 }
 
 TEST_F(HistoryTest, CountTaggedEntriesCountsItemsHoldingTheCode) {
   RecordTagged("002,,002,004,001,");
-  EXPECT_EQ(CountTaggedEntries(e, "002"), 2);
-  EXPECT_EQ(CountTaggedEntries(e, "004"), 1);
-  EXPECT_EQ(CountTaggedEntries(e, "003"), 0);
-  EXPECT_EQ(CountTaggedEntries(e, ""), 0);
-  DropNewestEntries(e, 1);  // 004's entry goes, 001 moves onto it
-  EXPECT_EQ(e.undo.tags, "002,,002,001,");
-  EXPECT_EQ(CountTaggedEntries(e, "004"), 0);
-  EXPECT_EQ(CountTaggedEntries(e, "001"), 1);
+  EXPECT_EQ(CountTaggedEntries(e.game, "002"), 2);
+  EXPECT_EQ(CountTaggedEntries(e.game, "004"), 1);
+  EXPECT_EQ(CountTaggedEntries(e.game, "003"), 0);
+  EXPECT_EQ(CountTaggedEntries(e.game, ""), 0);
+  DropNewestEntries(e.game, 1);  // 004's entry goes, 001 moves onto it
+  EXPECT_EQ(e.game.undo.tags, "002,,002,001,");
+  EXPECT_EQ(CountTaggedEntries(e.game, "004"), 0);
+  EXPECT_EQ(CountTaggedEntries(e.game, "001"), 1);
   // Only the undo history counts.
-  RecordPosition(e, e.redo);
-  e.redo.tags = "002,";
-  EXPECT_EQ(CountTaggedEntries(e, "002"), 2);
+  RecordPosition(e.game, e.game.redo);
+  e.game.redo.tags = "002,";
+  EXPECT_EQ(CountTaggedEntries(e.game, "002"), 2);
 }
 
 TEST_F(HistoryTest, ClearingEmptiesLinesAndTags) {
   RecordTagged("002,");
-  RecordPosition(e, e.redo);
-  ClearRedo(e);
-  EXPECT_EQ(e.redo, History{});
-  EXPECT_EQ(e.undo.Entries(), 1);
-  RecordPosition(e, e.redo);
-  ClearHistories(e);
-  EXPECT_EQ(e.undo, History{});
-  EXPECT_EQ(e.redo, History{});
+  RecordPosition(e.game, e.game.redo);
+  ClearRedo(e.game);
+  EXPECT_EQ(e.game.redo, History{});
+  EXPECT_EQ(e.game.undo.Entries(), 1);
+  RecordPosition(e.game, e.game.redo);
+  ClearHistories(e.game);
+  EXPECT_EQ(e.game.undo, History{});
+  EXPECT_EQ(e.game.redo, History{});
 }
 
 }  // namespace

@@ -56,46 +56,46 @@ void SetPileRange(CardTable& table, std::string_view name, const std::string& ca
   for (int i = first.index; i <= last.index; ++i) SetPile(table, PileName({first.group, i}), cards);
 }
 
-void ApplyParams(Engine& e, const RuleCase& c, PileRef target) {
+void ApplyParams(Game& g, const RuleCase& c, PileRef target) {
   const bool foundation = target.group == PileGroup::Foundation;
   const std::map<std::string_view, int> perPile = {
       {"base", foundation ? P::FoundationBaseRank : P::TableauBaseRank},
       {"dir", foundation ? P::FoundationDirection : P::TableauDirection},
       {"wrap", P::TableauWrap},
   };
-  e.params.Set(foundation ? P::FoundationRule + target.index : P::TableauRule + target.index, c.code);
+  g.params.Set(foundation ? P::FoundationRule + target.index : P::TableauRule + target.index, c.code);
   std::string_view text = c.params;
   for (std::string_view word = NextWord(text); !word.empty(); word = NextWord(text)) {
     const size_t eq = word.find('=');
     if (eq == std::string_view::npos) Fail("not key=value", word);
     const std::string_view key = word.substr(0, eq);
     const int value = ToInt(word.substr(eq + 1));
-    if (const auto it = perPile.find(key); it != perPile.end()) e.params.Set(it->second + target.index, value);
-    else if (key == "first") e.params.Set(P::FoundationBaseRank, value);
-    else if (key == "deal") e.main.dealCounter = value;
-    else if (key == "suit") e.main.dealtSuit = static_cast<std::int16_t>(value);
-    else if (key == "target") e.main.targetRank = value;
-    else e.params.Set(ToInt(key), value);
+    if (const auto it = perPile.find(key); it != perPile.end()) g.params.Set(it->second + target.index, value);
+    else if (key == "first") g.params.Set(P::FoundationBaseRank, value);
+    else if (key == "deal") g.state.dealCounter = value;
+    else if (key == "suit") g.state.dealtSuit = static_cast<std::int16_t>(value);
+    else if (key == "target") g.state.targetRank = value;
+    else g.params.Set(ToInt(key), value);
   }
 }
 
 bool Judge(const RuleCase& c, std::string& board) {
   RecordingHost host;
   Engine e(host, Folders{});
-  e.params.Set(P::FoundationCount, kFoundationPiles);
-  e.params.Set(P::TableauCount, kTableauPiles);
-  e.params.Set(P::ReserveCount, kReservePiles);
+  e.game.params.Set(P::FoundationCount, kFoundationPiles);
+  e.game.params.Set(P::TableauCount, kTableauPiles);
+  e.game.params.Set(P::ReserveCount, kReservePiles);
   const PileRef target = ParsePileName(c.target);
   if (target.group != PileGroup::Foundation && target.group != PileGroup::Tableau) Fail("not a target", c.target);
-  ApplyParams(e, c, target);
-  SetLabelledBoard(e.table, c.board);
-  board = DescribeBoard(e.table);
-  const int top = facts::TopOrEmpty(*e.table.Pile(target));
+  ApplyParams(e.game, c, target);
+  SetLabelledBoard(e.game.table, c.board);
+  board = DescribeBoard(e.game.table);
+  const int top = facts::TopOrEmpty(*e.game.table.Pile(target));
   const int card = CardByLabel(c.card);
   const Placement p = target.group == PileGroup::Foundation
-                          ? FoundationPlacement(e, target.index, top, card, c.play)
-                          : TableauPlacement(e, target.index, top, card, c.play);
-  return CanPlaceCard(e, p);
+                          ? FoundationPlacement(e.game, target.index, top, card, c.play)
+                          : TableauPlacement(e.game, target.index, top, card, c.play);
+  return CanPlaceCard(e.game, p).ok;
 }
 }  // namespace
 

@@ -15,16 +15,16 @@ constexpr std::string_view kSpiderRows =
 TEST_F(StockTest, SpiderRefusesWhileATableauPileIsEmpty) {
   SpiderRules();
   Deal(std::string(kSpiderRows) + "Mazzo: AHd 2Hd 3Hd 4Hd 5Hd 6Hd 7Hd 8Hd 9Hd THd");
-  EXPECT_FALSE(StockClick(e));
+  EXPECT_FALSE(StockClick(e.game, e.events));
   EXPECT_EQ(host.Texts(), std::vector<std::string>{"Fill in any gaps in the tableau before dealing."});
-  EXPECT_EQ(CodeCount(e.table.piles().stock[0]), 10u);
+  EXPECT_EQ(CodeCount(e.game.table.piles().stock[0]), 10u);
   EXPECT_EQ(Entries(), 0);
 }
 
 TEST_F(StockTest, SpiderDealsOneFaceUpCardPerPileAsOneStep) {
   SpiderRules();
   Deal(std::string(kSpiderRows) + "Fila10: 9C\nMazzo: AHd 2Hd 3Hd 4Hd 5Hd 6Hd 7Hd 8Hd 9Hd THd");
-  EXPECT_TRUE(StockClick(e));
+  EXPECT_TRUE(StockClick(e.game, e.events));
   EXPECT_EQ(Show({"Fila01", "Fila02", "Fila10", "Mazzo"}), "Fila01: 9C TH\nFila02: 9C 9H\nFila10: 9C AH\nMazzo:\n");
   EXPECT_EQ(Entries(), 1);
   EXPECT_TRUE(host.messages.empty());
@@ -34,9 +34,9 @@ TEST_F(StockTest, RunCompletedByTheDealtCardLeavesAtOnce) {
   SpiderRules();
   Deal(std::string(kSpiderRows) + "Fila10: 5D KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S\n"
                                   "Mazzo: ASd 2Hd 3Hd 4Hd 5Hd 6Hd 7Hd 8Hd 9Hd THd");
-  EXPECT_TRUE(StockClick(e));
+  EXPECT_TRUE(StockClick(e.game, e.events));
   EXPECT_EQ(Show({"Fila10"}), "Fila10: 5D\n");
-  EXPECT_EQ(CodeCount(e.table.piles().foundations[0]), 13u);
+  EXPECT_EQ(CodeCount(e.game.table.piles().foundations[0]), 13u);
   EXPECT_EQ(Entries(), 1);
 }
 
@@ -68,13 +68,13 @@ TEST_F(StockTest, DealCommandsFollowThePileCodes) {
        "Mazzo: 2Hd 3Hd", "Appogg01:\nAppogg02: 3H\nMazzo: 2Hd\n", 1},
   };
   for (const Case& c : cases) {
-    e.undo.Clear();
+    e.game.undo.Clear();
     Set(P::TableauCount, 3);
     Set(P::ReserveCount, 2);
-    for (int k = 0; k < 3; ++k) e.params.Set(P::TableauStockDeal + k, c.tableau[k]);
-    for (int k = 0; k < 2; ++k) e.params.Set(P::ReserveStockDeal + k, c.reserve[k]);
+    for (int k = 0; k < 3; ++k) e.game.params.Set(P::TableauStockDeal + k, c.tableau[k]);
+    for (int k = 0; k < 2; ++k) e.game.params.Set(P::ReserveStockDeal + k, c.reserve[k]);
     Deal(c.board);
-    ExecuteMove(e, 1, c.command);
+    ExecuteMove(e.game, e.events, 1, c.command);
     const bool reserves = c.command.find("Reserve") != std::string_view::npos;
     EXPECT_EQ(reserves ? Show({"Appogg01", "Appogg02", "Mazzo"}) : Show({"Fila01", "Fila02", "Fila03", "Mazzo"}),
               c.expected)
@@ -88,13 +88,13 @@ TEST_F(StockTest, ThreeReserveRedealDealsFewerReservesAndWantsGapsFilled) {
   Set(P::ReserveCount, 3);
   Set(P::RedealType, 18);
   SetEach(P::ReserveStockDeal, 3, 1);
-  e.main.dealCounter = 2;
+  e.game.state.dealCounter = 2;
   Deal("Fila01: 9C\nMazzo: AHd 2Hd 3Hd");
-  EXPECT_TRUE(ExecuteMove(e, 1, "Add_Reserves"));
+  EXPECT_TRUE(ExecuteMove(e.game, e.events, 1, "Add_Reserves"));
   EXPECT_EQ(Show({"Appogg01", "Appogg02", "Appogg03"}), "Appogg01: 3H\nAppogg02: 2H\nAppogg03:\n");
 
-  SetPile(e.table, "Fila01", "");
-  EXPECT_FALSE(ExecuteMove(e, 1, "Add_Reserves"));
+  SetPile(e.game.table, "Fila01", "");
+  EXPECT_FALSE(ExecuteMove(e.game, e.events, 1, "Add_Reserves"));
   EXPECT_EQ(host.Texts(), std::vector<std::string>{"Fill in any gaps in the tableau before dealing."});
   EXPECT_EQ(Show({"Mazzo"}), "Mazzo: AHd\n");
   EXPECT_EQ(Entries(), 1);
@@ -104,9 +104,9 @@ TEST_F(StockTest, LastReserveCodeStopsDealingAfterTheLastRedeal) {
   Set(P::ReserveCount, 1);
   Set(P::ReserveStockDeal, 5);
   Set(P::Deals, 2);
-  e.main.dealCounter = 2;
+  e.game.state.dealCounter = 2;
   Deal("Mazzo: AHd");
-  EXPECT_FALSE(ExecuteMove(e, 1, "Add_Reserves"));
+  EXPECT_FALSE(ExecuteMove(e.game, e.events, 1, "Add_Reserves"));
   EXPECT_EQ(Show({"Appogg01"}), "Appogg01:\n");
 }
 
@@ -114,22 +114,22 @@ TEST_F(StockTest, AlternatingReservesTakeThreeCardsPerClickTaggedAsDeals) {
   Set(P::ReserveCount, 2);
   SetEach(P::ReserveStockDeal, 2, 4);
   Deal("Mazzo: 8Hd 7Hd 6Hd 5Hd 4Hd 3Hd 2Hd");
-  for (int click = 0; click < 3; ++click) EXPECT_TRUE(StockClick(e));
+  for (int click = 0; click < 3; ++click) EXPECT_TRUE(StockClick(e.game, e.events));
   EXPECT_EQ(Show({"Appogg01", "Appogg02", "Mazzo"}), "Appogg01: 2H 3H 4H 8H\nAppogg02: 5H 6H 7H\nMazzo:\n");
   EXPECT_EQ(Entries(), 3);
-  EXPECT_EQ(CountTaggedEntries(e, "002"), 3);
+  EXPECT_EQ(CountTaggedEntries(e.game, "002"), 3);
 }
 
 TEST_F(StockTest, EightPileGroupsDealAsOneTaggedStep) {
   Set(P::TableauCount, 16);
   SetEach(P::TableauStockDeal, 16, 10);
   Deal("Mazzo: AHd 2Hd 3Hd 4Hd 5Hd 6Hd 7Hd 8Hd 9Hd THd");
-  EXPECT_TRUE(StockClick(e));
+  EXPECT_TRUE(StockClick(e.game, e.events));
   EXPECT_EQ(Show({"Fila01", "Fila08", "Fila09"}), "Fila01: TH\nFila08: 3H\nFila09:\n");
-  EXPECT_TRUE(StockClick(e));
+  EXPECT_TRUE(StockClick(e.game, e.events));
   EXPECT_EQ(Show({"Fila09", "Fila10", "Fila11", "Mazzo"}), "Fila09: 2H\nFila10: AH\nFila11:\nMazzo:\n");
   EXPECT_EQ(Entries(), 2);
-  EXPECT_EQ(CountTaggedEntries(e, "002"), 2);
+  EXPECT_EQ(CountTaggedEntries(e.game, "002"), 2);
 }
 
 TEST_F(StockTest, RowsFirstThenTheWasteUnderDealCode15) {
@@ -137,9 +137,9 @@ TEST_F(StockTest, RowsFirstThenTheWasteUnderDealCode15) {
   Set(P::TableauCount, 1);
   Set(P::TableauStockDeal, 15);
   Deal("Mazzo: AHd 2Hd 3Hd 4Hd 5Hd");
-  for (int click = 0; click < 4; ++click) EXPECT_TRUE(StockClick(e));
+  for (int click = 0; click < 4; ++click) EXPECT_TRUE(StockClick(e.game, e.events));
   EXPECT_EQ(Show({"Fila01", "Mazzo_Vis"}), "Fila01: 5H 4H 3H\nMazzo_Vis: 2H\n");
-  EXPECT_EQ(CountTaggedEntries(e, "002"), 3);
+  EXPECT_EQ(CountTaggedEntries(e.game, "002"), 3);
 }
 
 }  // namespace

@@ -30,20 +30,20 @@ class StockTest : public RulesTest {
     std::string out;
     for (std::string_view name : piles) {
       out += std::string(name) + ":";
-      const std::string& pile = *e.table.Pile(name);
-      for (size_t pos = 1; pos + 2 <= pile.size(); pos += 3) out += " " + CardName(e.table, CardAt(pile, pos));
+      const std::string& pile = *e.game.table.Pile(name);
+      for (size_t pos = 1; pos + 2 <= pile.size(); pos += 3) out += " " + CardName(e.game.table, CardAt(pile, pos));
       out += "\n";
     }
     return out;
   }
   // The press arms the empty stock; the release performs what it armed.
   bool PressAndRelease() {
-    bool moved = StockClick(e);
-    if (e.main.stockPressed) moved = ExecuteMove(e, 0, "Mazzo_Vis") || moved;
-    e.main.stockPressed = false;
+    bool moved = StockClick(e.game, e.events);
+    if (e.game.state.stockPressed) moved = ExecuteMove(e.game, e.events, 0, "Mazzo_Vis") || moved;
+    e.game.state.stockPressed = false;
     return moved;
   }
-  int Entries() const { return e.undo.Entries(); }
+  int Entries() const { return e.game.undo.Entries(); }
 
   // A waste game turning `turn` cards per click, one deck of stock.
   void KlondikeStock(int turn, int deals) {

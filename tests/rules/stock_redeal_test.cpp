@@ -25,14 +25,14 @@ TEST_F(RedealTest, GatheredTableauIsDealtAgainAsAtTheDeal) {
   // Types 7, 13 and 20 redeal like the ordinary types.
   for (int type : {4, 5, 2, 7, 13, 20}) {
     RedealRules(type);
-    e.undo.Clear();
-    e.main.dealCounter = 1;
+    e.game.undo.Clear();
+    e.game.state.dealCounter = 1;
     Deal("Fila01: AHd 2H\nFila02: 3H\nFila03: 4Hd 5H 6H");
     EXPECT_TRUE(PressAndRelease()) << type;
     EXPECT_EQ(Show({"Fila01", "Fila02", "Fila03", "Mazzo"}), "Fila01: AHd 2H\nFila02: 3Hd 4H\nFila03: 5Hd 6H\nMazzo:\n")
         << type;
-    EXPECT_EQ(e.main.dealCounter, 2);
-    EXPECT_EQ(CountTaggedEntries(e, "003"), 1);
+    EXPECT_EQ(e.game.state.dealCounter, 2);
+    EXPECT_EQ(CountTaggedEntries(e.game, "003"), 1);
   }
 }
 
@@ -47,7 +47,7 @@ TEST_F(RedealTest, CardsBeyondTheDealCountsWaitOnTheStockOrWaste) {
     Set(P::StockGroupPiles, c.toWaste ? 1 : 0);
     Set(P::HasStock, 0);
     Set(P::HasWaste, c.toWaste ? 1 : 0);
-    e.main.dealCounter = 1;
+    e.game.state.dealCounter = 1;
     Deal("Fila01: AH 2H\nFila02: 3H\nFila03: 4H 5H 6H");
     EXPECT_TRUE(PressAndRelease());
     EXPECT_EQ(Show({"Fila01", "Fila02", "Fila03", "Mazzo", "Mazzo_Vis"}),
@@ -95,8 +95,8 @@ TEST_F(RedealTest, PassingMovesTopCardsToTheNeighbourAndBack) {
   EXPECT_EQ(Show({"Fila01", "Fila02", "Fila03"}), "Fila01: AH\nFila02: 2H\nFila03: 4H 5H 3H\n");
   EXPECT_TRUE(PressAndRelease());
   EXPECT_EQ(Show({"Fila01", "Fila02", "Fila03"}), "Fila01: AH 2H\nFila02: 3H\nFila03: 4H 5H\n");
-  EXPECT_EQ(CountTaggedEntries(e, "002"), 2);
-  EXPECT_EQ(e.main.dealCounter, 3);
+  EXPECT_EQ(CountTaggedEntries(e.game, "002"), 2);
+  EXPECT_EQ(e.game.state.dealCounter, 3);
 }
 
 TEST_F(RedealTest, PassingRefusalsNameTheReasonAndUseNoRedeal) {
@@ -113,14 +113,14 @@ TEST_F(RedealTest, PassingRefusalsNameTheReasonAndUseNoRedeal) {
     Deal(c.board);
     EXPECT_FALSE(PressAndRelease());
     EXPECT_EQ(host.Texts(), std::vector<std::string>{std::string(c.message)});
-    EXPECT_EQ(e.main.dealCounter, 1);
+    EXPECT_EQ(e.game.state.dealCounter, 1);
     EXPECT_EQ(Entries(), 0);
   }
 }
 
 TEST_F(RedealTest, NoRedealAfterTheLastDeal) {
   RedealRules(4);
-  e.main.dealCounter = 3;
+  e.game.state.dealCounter = 3;
   Deal("Fila01: AH 2H");
   EXPECT_FALSE(PressAndRelease());
   EXPECT_EQ(Show({"Fila01"}), "Fila01: AH 2H\n");
@@ -129,12 +129,12 @@ TEST_F(RedealTest, NoRedealAfterTheLastDeal) {
 TEST_F(StockTest, DrawOnlyOnceAndOnlyAfterTheLastRedeal) {
   Set(P::TableauCount, 1);
   Deal("Fila01: 5H 6H 7H");
-  EXPECT_FALSE(Draw(e, test::Card("5H")));
-  e.main.dealCounter = 3;
-  EXPECT_TRUE(Draw(e, test::Card("5H")));
+  EXPECT_FALSE(Draw(e.game, e.events, test::Card("5H")));
+  e.game.state.dealCounter = 3;
+  EXPECT_TRUE(Draw(e.game, e.events, test::Card("5H")));
   EXPECT_EQ(Show({"Fila01"}), "Fila01: 6H 7H 5H\n");
-  EXPECT_EQ(CountTaggedEntries(e, "004"), 1);
-  EXPECT_FALSE(Draw(e, test::Card("6H")));
+  EXPECT_EQ(CountTaggedEntries(e.game, "004"), 1);
+  EXPECT_FALSE(Draw(e.game, e.events, test::Card("6H")));
   EXPECT_EQ(Show({"Fila01"}), "Fila01: 6H 7H 5H\n");
   EXPECT_EQ(host.Texts(),
             (std::vector<std::string>{"The Draw is allowed after the last Redeal.", "Only one Draw is permitted."}));
@@ -143,10 +143,10 @@ TEST_F(StockTest, DrawOnlyOnceAndOnlyAfterTheLastRedeal) {
 TEST_F(StockTest, CloseUpMovesLastPilesIntoEarlierGaps) {
   Set(P::TableauCount, 5);
   Deal("Fila01: AH\nFila03: 2H\nFila05: 3H 4H");
-  CloseUpTableau(e);
+  CloseUpTableau(e.game, e.events);
   EXPECT_EQ(Show({"Fila01", "Fila02", "Fila03", "Fila04", "Fila05"}), "Fila01: AH\nFila02: 3H 4H\nFila03: 2H\nFila04:\nFila05:\n");
   EXPECT_EQ(Entries(), 1);
-  CloseUpTableau(e);
+  CloseUpTableau(e.game, e.events);
   EXPECT_EQ(host.Texts(), std::vector<std::string>{"No tableau space to fill."});
   EXPECT_EQ(Entries(), 1);
 }
@@ -180,28 +180,28 @@ TEST_F(RedealTest, UndoAndRedoCarryTheCountsOfTheClick) {
          SetEach(P::TableauStockDeal, 16, 10);
          Deal("Mazzo: AHd 2Hd 3Hd 4Hd 5Hd 6Hd 7Hd 8Hd 9Hd THd");
        },
-       [&] { return StockClick(e); }, {1, 1, 0}},
+       [&] { return StockClick(e.game, e.events); }, {1, 1, 0}},
       {"the Draw",
        [&] {
          Set(P::TableauCount, 1);
          Deal("Fila01: 5H 6H 7H");
-         e.main.dealCounter = 3;
+         e.game.state.dealCounter = 3;
        },
-       [&] { return Draw(e, test::Card("5H")); }, {3, 0, 1}},
+       [&] { return Draw(e.game, e.events, test::Card("5H")); }, {3, 0, 1}},
   };
   for (const auto& c : cases) {
-    e.params.Clear();
-    ClearHistories(e);
-    e.main = TableGeometry{};
-    e.table.ClearPiles();
+    e.game.params.Clear();
+    ClearHistories(e.game);
+    e.game.state = RuleState{};
+    e.game.table.ClearPiles();
     c.setUp();
-    const PlayCounters before{e.main.dealCounter, e.main.stockClicks, e.main.oneTimeAction};
-    const auto counters = [&] { return PlayCounters{e.main.dealCounter, e.main.stockClicks, e.main.oneTimeAction}; };
+    const PlayCounters before{e.game.state.dealCounter, e.game.state.stockClicks, e.game.state.oneTimeAction};
+    const auto counters = [&] { return PlayCounters{e.game.state.dealCounter, e.game.state.stockClicks, e.game.state.oneTimeAction}; };
     ASSERT_TRUE(c.act()) << c.what;
     EXPECT_EQ(counters(), c.after) << c.what;
-    ASSERT_TRUE(Undo(e)) << c.what;
+    ASSERT_TRUE(Undo(e.game, e.events)) << c.what;
     EXPECT_EQ(counters(), before) << c.what;
-    ASSERT_TRUE(Redo(e)) << c.what;
+    ASSERT_TRUE(Redo(e.game, e.events)) << c.what;
     EXPECT_EQ(counters(), c.after) << c.what;
   }
 }

@@ -24,7 +24,7 @@ TEST_F(DropTest, KlondikeTableau) {
   for (const auto& c : cases) {
     KlondikeRules(c.wrap);
     Deal(c.board);
-    EXPECT_EQ(CanDropOn(e, Card(c.card), c.pile), c.ok) << c.card << " on " << c.pile << " wrap " << c.wrap << "\n"
+    EXPECT_EQ(CanDropOn(e.game, Held(Card(c.card)), ParsePileName(c.pile)), c.ok) << c.card << " on " << c.pile << " wrap " << c.wrap << "\n"
                                                         << c.board;
   }
 }
@@ -42,19 +42,19 @@ TEST_F(DropTest, FoundationsBuildUpInSuitFromTheirBase) {
     KlondikeRules();
     SetEach(P::FoundationBaseRank, 4, c.base);
     Deal(c.board);
-    EXPECT_EQ(CanDropOn(e, Card(c.card), "Dest01"), c.ok) << c.card << " base " << c.base << "\n" << c.board;
+    EXPECT_EQ(CanDropOn(e.game, Held(Card(c.card)), ParsePileName("Dest01")), c.ok) << c.card << " base " << c.base << "\n" << c.board;
   }
 }
 
 TEST_F(DropTest, FoundationsTakeSingleCardsUpToTheirCapacity) {
   KlondikeRules();
   Deal("Dest01: AH 2H\nFila01: 3H");
-  EXPECT_TRUE(CanMoveToFoundation(e, 0, Card("3H")));
+  EXPECT_TRUE(CanMoveToFoundation(e.game, Held(Card("3H")), 0));
   Carry(false);
-  EXPECT_FALSE(CanMoveToFoundation(e, 0, Card("3H")));  // a run never goes to a foundation
+  EXPECT_FALSE(CanMoveToFoundation(e.game, Held(Card("3H")), 0));  // a run never goes to a foundation
   Carry(true);
   Set(P::FoundationMaxCards, 2);
-  EXPECT_FALSE(CanMoveToFoundation(e, 0, Card("3H")));
+  EXPECT_FALSE(CanMoveToFoundation(e.game, Held(Card("3H")), 0));
 }
 
 TEST_F(DropTest, FoundationCodesWithChecksOfTheirOwn) {
@@ -74,7 +74,7 @@ TEST_F(DropTest, FoundationCodesWithChecksOfTheirOwn) {
   for (const auto& c : cases) {
     SetEach(P::FoundationRule, 4, c.rule);
     Deal(c.board);
-    EXPECT_EQ(CanMoveToFoundation(e, 0, Card(c.card)), c.ok) << c.card << " rule " << c.rule << "\n" << c.board;
+    EXPECT_EQ(CanMoveToFoundation(e.game, Held(Card(c.card)), 0), c.ok) << c.card << " rule " << c.rule << "\n" << c.board;
   }
 }
 
@@ -99,9 +99,9 @@ TEST_F(DropTest, FoundationCodes20And29IgnoreTheCardLimit) {
   };
   for (const auto& c : cases) {
     SetEach(P::FoundationRule, 4, c.rule);
-    e.table.ClearPiles();
-    e.table.piles().foundations[0] = FoundationOf(c.count, Card(c.top));
-    EXPECT_EQ(CanMoveToFoundation(e, 0, Card(c.card)), c.ok) << "rule " << c.rule << " holding " << c.count;
+    e.game.table.ClearPiles();
+    e.game.table.SetPile(FoundationRef(0), FoundationOf(c.count, Card(c.top)));
+    EXPECT_EQ(CanMoveToFoundation(e.game, Held(Card(c.card)), 0), c.ok) << "rule " << c.rule << " holding " << c.count;
   }
 }
 
@@ -125,7 +125,7 @@ TEST_F(DropTest, StockRestrictionKeepsTableauCardsBack) {
     KlondikeRules();
     Set(P::StockRestriction, c.restriction);
     Deal(c.board);
-    EXPECT_EQ(CanDropOn(e, Card(c.card), c.pile), c.ok)
+    EXPECT_EQ(CanDropOn(e.game, Held(Card(c.card)), ParsePileName(c.pile)), c.ok)
         << c.card << " to " << c.pile << " restriction " << c.restriction << "\n" << c.board;
   }
 }
@@ -145,14 +145,14 @@ TEST_F(DropTest, OnlyPilesInPlayTakeCards) {
       {"Mazzo_Vis", false}, {"Mazzo_Waste", false}, {"Fila", false}, {"fila01", false},
       {"", false},         {"Dest_Autoplay1", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(CanDropOn(e, card, c.pile), c.ok) << '"' << c.pile << '"';
+  for (const auto& c : cases) EXPECT_EQ(CanDropOn(e.game, Held(card), ParsePileName(c.pile)), c.ok) << '"' << c.pile << '"';
   for (int bad : {-5, 40, 1000}) {
-    EXPECT_FALSE(CanMoveToTableau(e, bad, card));
-    EXPECT_FALSE(CanMoveToFoundation(e, bad, card));
-    EXPECT_FALSE(CanMoveToReserve(e, bad, card));
+    EXPECT_FALSE(CanMoveToTableau(e.game, Held(card), bad));
+    EXPECT_FALSE(CanMoveToFoundation(e.game, Held(card), bad));
+    EXPECT_FALSE(CanMoveToReserve(e.game, Held(card), bad));
   }
-  EXPECT_FALSE(CanDropOn(e, 0, "Fila01"));
-  EXPECT_FALSE(CanDropOn(e, 213, "Appogg01"));
+  EXPECT_FALSE(CanDropOn(e.game, Held(0), ParsePileName("Fila01")));
+  EXPECT_FALSE(CanDropOn(e.game, Held(213), ParsePileName("Appogg01")));
 }
 
 TEST_F(DropTest, TableauLimitsAndFaceDownTops) {
@@ -168,8 +168,8 @@ TEST_F(DropTest, TableauLimitsAndFaceDownTops) {
     Set(P::TableauMaxCards, c.limit);
     Set(P::Family, c.family);
     Deal(c.board);
-    *e.table.Pile("Fila02") = CardCode(Card("7H"));
-    EXPECT_EQ(CanMoveToTableau(e, 0, Card("7H")), c.ok) << "limit " << c.limit << " family " << c.family << "\n"
+    e.game.table.SetPile(ParsePileName("Fila02"), CardCode(Card("7H")));
+    EXPECT_EQ(CanMoveToTableau(e.game, Held(Card("7H")), 0), c.ok) << "limit " << c.limit << " family " << c.family << "\n"
                                                          << c.board;
   }
 }
@@ -192,7 +192,7 @@ TEST_F(DropTest, RunsOntoTheTableau) {
     Set(P::RunCheck, c.runCheck);
     Deal(c.board);
     Carry(false);
-    EXPECT_EQ(CanMoveToTableau(e, 0, Card("8S")), c.ok) << "run check " << c.runCheck << " rule " << c.rule << "\n"
+    EXPECT_EQ(CanMoveToTableau(e.game, Held(Card("8S")), 0), c.ok) << "run check " << c.runCheck << " rule " << c.rule << "\n"
                                                          << c.board;
   }
 }
@@ -203,16 +203,16 @@ TEST_F(DropTest, FreeCellRunsIntoAnEmptyPileCannotCountIt) {
   FreeCellRules();
   Deal("Fila01: TD 9S 8H 7S 6H\nFila02: TH\nFila03: JC\nFila04: 2C\nFila05: 3C\nFila06: 4C\nFila07: 5C\n"
        "Appogg01: KC\nAppogg02: KD");
-  EXPECT_TRUE(CanLift(e, Card("9S")));
-  EXPECT_FALSE(CanLift(e, Card("TD")));
+  EXPECT_TRUE(CanLift(e.game, Card("9S")));
+  EXPECT_FALSE(CanLift(e.game, Card("TD")));
   Carry(false);
-  EXPECT_TRUE(CanDropOn(e, Card("9S"), "Fila02"));
-  EXPECT_FALSE(CanDropOn(e, Card("9S"), "Fila08"));
-  EXPECT_TRUE(CanLift(e, Card("8H")));
-  EXPECT_TRUE(CanDropOn(e, Card("8H"), "Fila08"));
+  EXPECT_TRUE(CanDropOn(e.game, Held(Card("9S")), ParsePileName("Fila02")));
+  EXPECT_FALSE(CanDropOn(e.game, Held(Card("9S")), ParsePileName("Fila08")));
+  EXPECT_TRUE(CanLift(e.game, Card("8H")));
+  EXPECT_TRUE(CanDropOn(e.game, Held(Card("8H")), ParsePileName("Fila08")));
   Carry(true);
-  EXPECT_TRUE(CanLift(e, Card("6H")));
-  EXPECT_TRUE(CanDropOn(e, Card("6H"), "Fila08"));
+  EXPECT_TRUE(CanLift(e.game, Card("6H")));
+  EXPECT_TRUE(CanDropOn(e.game, Held(Card("6H")), ParsePileName("Fila08")));
 }
 
 TEST_F(DropTest, TheHeldRunNeverDropsBackOnItsOwnPile) {
@@ -221,21 +221,23 @@ TEST_F(DropTest, TheHeldRunNeverDropsBackOnItsOwnPile) {
   Set(P::RunCheck, 0);
   // 6S on 7D would build, but 7D is the top of 6S's own run.
   Deal("Fila01: 7H 6S 7D\nFila02: 7H2\nFila03: KS");
-  ASSERT_TRUE(CanLift(e, Card("6S")));
-  EXPECT_EQ(e.main.heldRunTopCard, Card("7D"));
+  const std::optional<Lift> lift = LiftCard(e.game, Card("6S"));
+  ASSERT_TRUE(lift);
+  EXPECT_EQ(lift->runTop, Card("7D"));
+  heldRunTop = lift->runTop;
   Carry(false);
-  EXPECT_FALSE(CanDropOn(e, Card("6S"), "Fila01"));
-  EXPECT_TRUE(CanDropOn(e, Card("6S"), "Fila02"));
-  e.main.heldRunTopCard = 0;  // the run was put down
-  EXPECT_TRUE(CanDropOn(e, Card("6S"), "Fila01"));
+  EXPECT_FALSE(CanDropOn(e.game, Held(Card("6S")), ParsePileName("Fila01")));
+  EXPECT_TRUE(CanDropOn(e.game, Held(Card("6S")), ParsePileName("Fila02")));
+  heldRunTop = 0;  // the run was put down
+  EXPECT_TRUE(CanDropOn(e.game, Held(Card("6S")), ParsePileName("Fila01")));
 }
 
 TEST_F(DropTest, AnEmptyPileStaysOpenWhenNoRunIsHeld) {
   // Cards sent by a click or moved by the gap filling carry no held run.
   KlondikeRules();
   Deal("Fila01: KH");
-  e.main.heldRunTopCard = 0;
-  EXPECT_TRUE(CanDropOn(e, Card("KH"), "Fila02"));
+  heldRunTop = 0;
+  EXPECT_TRUE(CanDropOn(e.game, Held(Card("KH")), ParsePileName("Fila02")));
 }
 
 TEST_F(DropTest, ReserveRules) {
@@ -283,7 +285,7 @@ TEST_F(DropTest, ReserveRules) {
     SetEach(P::ReserveRule, 4, c.rule);
     Deal(c.board);
     Carry(c.single);
-    EXPECT_EQ(CanDropOn(e, Card(c.card), c.pile), c.ok) << c.card << " to " << c.pile << " rule " << c.rule << "\n"
+    EXPECT_EQ(CanDropOn(e.game, Held(Card(c.card)), ParsePileName(c.pile)), c.ok) << c.card << " to " << c.pile << " rule " << c.rule << "\n"
                                                         << c.board;
   }
 }

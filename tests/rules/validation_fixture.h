@@ -66,14 +66,18 @@ class RulesTest : public ::testing::Test {
   RecordingHost host;
   Engine e{host, Folders{}};
 
-  void Set(int parameter, int value) { e.params.Set(parameter, value); }
+  void Set(int parameter, int value) { e.game.params.Set(parameter, value); }
   // A per-pile parameter for piles 0..count-1.
   void SetEach(int first, int count, int value) {
-    for (int k = 0; k < count; ++k) e.params.Set(first + k, value);
+    for (int k = 0; k < count; ++k) e.game.params.Set(first + k, value);
   }
-  void Deal(std::string_view board) { SetBoard(e.table, BoardText(board)); }
-  // The next drop carries one card (true) or a run.
-  void Carry(bool singleCard) { e.main.movingSingleCard = singleCard; }
+  void Deal(std::string_view board) { SetBoard(e.game.table, BoardText(board)); }
+  // What the next drop carries: one card (true) or a run, and the top of
+  // the run held (0 none), as a lift would give them.
+  bool carrySingle = true;
+  int heldRunTop = 0;
+  void Carry(bool singleCard) { carrySingle = singleCard; }
+  Lift Held(int card) const { return Lift{card, heldRunTop, 1, {}, carrySingle}; }
 
   // Seven piles built down in alternating colours, kings into empty piles,
   // four foundations built up in suit from the ace; runs checked pair by

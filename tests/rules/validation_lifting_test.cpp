@@ -64,9 +64,8 @@ TEST_F(LiftTest, PickUpLimits) {
     Set(P::PickUpLimit, c.limit);
     const std::string board = FullTableau(c.own, c.empty);
     Deal(board);
-    EXPECT_EQ(CanLiftRun(e, Card(c.card), c.targetEmpty), c.ok)
+    EXPECT_EQ(CanLiftRun(e.game, Card(c.card), c.targetEmpty), c.ok)
         << c.card << " limit " << c.limit << " to empty " << c.targetEmpty << "\n" << board;
-    EXPECT_EQ(e.main.heldRunTopCard, Card("9S")) << "the run's top is remembered, lifted or not";
   }
 }
 
@@ -88,7 +87,7 @@ TEST_F(LiftTest, PickUpByGapsAndOuterEnds) {
   for (const auto& c : cases) {
     Set(P::PickUpLimit, c.limit);
     Deal(c.board);
-    EXPECT_EQ(CanLiftRun(e, Card(c.card), false), c.ok) << c.card << " limit " << c.limit << "\n" << c.board;
+    EXPECT_EQ(CanLiftRun(e.game, Card(c.card), false), c.ok) << c.card << " limit " << c.limit << "\n" << c.board;
   }
 }
 
@@ -114,7 +113,7 @@ TEST_F(LiftTest, OuterEndRule) {
   };
   for (const auto& c : cases) {
     Deal(c.board);
-    EXPECT_EQ(IsAtOuterEnd(e, Card(c.card)), c.ok) << c.card << "\n" << c.board;
+    EXPECT_EQ(IsAtOuterEnd(e.game, Card(c.card)), c.ok) << c.card << "\n" << c.board;
   }
 }
 
@@ -135,19 +134,19 @@ TEST_F(LiftTest, RunChecks) {
   };
   for (const auto& c : cases) {
     Set(P::RunCheck, c.runCheck);
-    e.main.dealCounter = c.dealCounter;
+    e.game.state.dealCounter = c.dealCounter;
     Deal(std::string("Fila02: ") + c.run);
-    EXPECT_EQ(IsMovableRun(e, Card("9S"), 0), c.ok) << c.run << " run check " << c.runCheck;
+    EXPECT_EQ(IsMovableRun(e.game, Card("9S"), 0), c.ok) << c.run << " run check " << c.runCheck;
   }
 }
 
 TEST_F(LiftTest, RunCheckUsesTheTargetPilesRule) {
   Set(P::RunCheck, 1);
   SetEach(P::TableauRule, 10, 3);
-  e.params.Set(P::TableauRule + 4, 0);  // pile 5 builds in suit
+  e.game.params.Set(P::TableauRule + 4, 0);  // pile 5 builds in suit
   Deal("Fila02: 9S 8H 7S");
-  EXPECT_TRUE(IsMovableRun(e, Card("9S"), 0));
-  EXPECT_FALSE(IsMovableRun(e, Card("9S"), 4));
+  EXPECT_TRUE(IsMovableRun(e.game, Card("9S"), 0));
+  EXPECT_FALSE(IsMovableRun(e.game, Card("9S"), 4));
 }
 
 TEST_F(LiftTest, WhatMayBeLifted) {
@@ -187,18 +186,24 @@ TEST_F(LiftTest, WhatMayBeLifted) {
     Set(P::WasteLocked, 0);
     if (c.param != 0) Set(c.param, c.value);
     Deal(c.board);
-    EXPECT_EQ(CanLift(e, Card(c.card)), c.ok) << c.card << " with parameter " << c.param << " = " << c.value;
+    EXPECT_EQ(CanLift(e.game, Card(c.card)), c.ok) << c.card << " with parameter " << c.param << " = " << c.value;
   }
-  for (int notACard : {0, -1, 213}) EXPECT_FALSE(CanLift(e, notACard)) << notACard;
+  for (int notACard : {0, -1, 213}) EXPECT_FALSE(CanLift(e.game, notACard)) << notACard;
 }
 
-TEST_F(LiftTest, LiftingRemembersOnlyATableauRun) {
+TEST_F(LiftTest, ALiftHoldsItsRunAndOnlyATableauRunClosesItsPile) {
   Set(P::PickUpLimit, -1);
   Deal("Fila01: 9S 8S 7S\nMazzo_Vis: 5D");
-  ASSERT_TRUE(CanLift(e, Card("8S")));
-  EXPECT_EQ(e.main.heldRunTopCard, Card("7S"));
-  ASSERT_TRUE(CanLift(e, Card("5D")));
-  EXPECT_EQ(e.main.heldRunTopCard, 0);
+  const std::optional<Lift> run = LiftCard(e.game, Card("8S"));
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->runTop, Card("7S"));
+  EXPECT_EQ(run->length, 2);
+  EXPECT_FALSE(run->single);
+  EXPECT_EQ(run->from, ParsePileName("Fila01"));
+  const std::optional<Lift> waste = LiftCard(e.game, Card("5D"));
+  ASSERT_TRUE(waste);
+  EXPECT_EQ(waste->runTop, 0);
+  EXPECT_TRUE(waste->single);
 }
 
 TEST_F(LiftTest, CardLocationCodes) {
@@ -209,19 +214,19 @@ TEST_F(LiftTest, CardLocationCodes) {
       {"3D", -99}, {"4D", -99}, {"5D", -98}, {"6D", 0}, {"AH", -1}, {"KH", -16}, {"9S", 1}, {"8S", 1},
       {"2S", 40},  {"9C", -21}, {"TC", -32}, {"QD", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(CardLocation(e, Card(c.card)), c.location) << c.card;
-  EXPECT_EQ(CardLocation(e, 0), 0);
+  for (const auto& c : cases) EXPECT_EQ(CardLocation(e.game, Card(c.card)), c.location) << c.card;
+  EXPECT_EQ(CardLocation(e.game, 0), 0);
 
   // The search order decides for a card written twice: foundations first.
   Deal("Fila01: 7H\nDest03: 7H");
-  EXPECT_EQ(CardLocation(e, Card("7H")), -3);
+  EXPECT_EQ(CardLocation(e.game, Card("7H")), -3);
 }
 
 TEST_F(LiftTest, TopOfTableauOrReserveInPlay) {
   Deal("Fila01: 9S 8S\nFila11: 2S\nAppogg02: 9C\nAppogg03: TC");
   struct Case { const char* card; bool ok; };
   const Case cases[] = {{"8S", true}, {"9S", false}, {"9C", true}, {"2S", false}, {"TC", false}};
-  for (const auto& c : cases) EXPECT_EQ(IsTopOfTableauOrReserve(e, Card(c.card)), c.ok) << c.card;
+  for (const auto& c : cases) EXPECT_EQ(IsTopOfTableauOrReserve(e.game, Card(c.card)), c.ok) << c.card;
 }
 
 }  // namespace

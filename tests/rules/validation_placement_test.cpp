@@ -17,6 +17,7 @@ class PlacementTest : public RulesTest {
     p.card = Card(card);
     p.foundation = foundation;
     p.wrap = foundation || wrap > 0;
+    p.single = carrySingle;
     p.rule = rule;
     p.direction = direction;
     p.base = base;
@@ -40,7 +41,7 @@ TEST_F(PlacementTest, SuitConditionByRuleCode) {
   };
   for (const auto& c : cases) {
     const Placement p = On(c.top, c.card, false, c.rule, 0, 1, -1, 1);
-    EXPECT_EQ(OrdinaryRule(e, p), c.ok) << c.card << " on " << c.top << " rule " << c.rule;
+    EXPECT_EQ(OrdinaryRule(e.game, p), c.ok) << c.card << " on " << c.top << " rule " << c.rule;
   }
 }
 
@@ -74,7 +75,7 @@ TEST_F(PlacementTest, TableauStepsByDirectionAndWrap) {
   };
   for (const auto& c : cases) {
     const Placement p = On(c.top, c.card, false, 2, c.direction, c.wrap, -1, c.firstBase);
-    EXPECT_EQ(CanPlaceCard(e, p), c.ok)
+    EXPECT_EQ(CanPlaceCard(e.game, p), c.ok)
         << c.card << " on " << c.top << " direction " << c.direction << " wrap " << c.wrap << " first base "
         << c.firstBase;
   }
@@ -95,7 +96,7 @@ TEST_F(PlacementTest, FoundationStepsWrapByTheirOwnBase) {
   };
   for (const auto& c : cases) {
     const Placement p = On(c.top, c.card, true, 0, c.direction, 0, c.base, c.base);
-    EXPECT_EQ(CanPlaceCard(e, p), c.ok) << c.card << " on " << c.top << " direction " << c.direction << " base "
+    EXPECT_EQ(CanPlaceCard(e.game, p), c.ok) << c.card << " on " << c.top << " direction " << c.direction << " base "
                                         << c.base;
   }
 }
@@ -117,7 +118,7 @@ TEST_F(PlacementTest, EmptyPileByBaseRank) {
   for (const auto& c : cases) {
     Carry(c.single);
     const Placement p = On("", c.card, false, 2, 0, 0, c.base, c.firstBase);
-    EXPECT_EQ(CanPlaceCard(e, p), c.ok) << c.card << " on base " << c.base << " first base " << c.firstBase;
+    EXPECT_EQ(CanPlaceCard(e.game, p), c.ok) << c.card << " on base " << c.base << " first base " << c.firstBase;
   }
   EXPECT_TRUE(host.messages.empty());
 }
@@ -150,7 +151,7 @@ TEST_F(PlacementTest, EmptyPileByWhereTheCardComesFrom) {
   for (const auto& c : cases) {
     Deal(c.board);
     const Placement p = On("", c.card, false, 2, 0, 0, c.base, 1);
-    EXPECT_EQ(CanPlaceCard(e, p), c.ok) << c.card << " on base " << c.base << " with\n" << c.board;
+    EXPECT_EQ(CanPlaceCard(e.game, p), c.ok) << c.card << " on base " << c.base << " with\n" << c.board;
   }
 }
 
@@ -174,13 +175,13 @@ TEST_F(PlacementTest, BalanceRuleKeepsColoursAndSuitsApartInTheGroup) {
       {90, 2, "Dest01: 2S", 1, "2H", true},
   };
   for (const auto& c : cases) {
-    e.params.Clear();
+    e.game.params.Clear();
     Set(P::FoundationCount, c.foundations);
     SetEach(P::FoundationBaseRank, c.foundations, c.code);
     SetEach(P::FoundationDirection, c.foundations, 1);
     Set(P::FoundationMaxCards, 13);
     Deal(c.board);
-    EXPECT_EQ(CanMoveToFoundation(e, c.target, Card(c.card)), c.ok) << c.card << " under " << c.code << " with\n"
+    EXPECT_EQ(CanMoveToFoundation(e.game, Held(Card(c.card)), c.target), c.ok) << c.card << " under " << c.code << " with\n"
                                                                     << c.board;
   }
   EXPECT_TRUE(host.messages.empty());
@@ -192,8 +193,8 @@ TEST_F(PlacementTest, BalanceRuleGroupIsTheFoundationsInPlay) {
   SetEach(P::FoundationBaseRank, 8, 81);
   Set(P::FoundationCount, 2);
   Deal("Dest01: AH");
-  EXPECT_FALSE(BalanceRule(e, 81, Card("AD")));
-  EXPECT_TRUE(BalanceRule(e, 81, Card("AS")));
+  EXPECT_FALSE(BalanceRule(e.game, 81, Card("AD")));
+  EXPECT_TRUE(BalanceRule(e.game, 81, Card("AS")));
 }
 
 TEST_F(PlacementTest, BalanceRuleReportsACardWithoutSuitAndCountsItNowhere) {
@@ -201,35 +202,37 @@ TEST_F(PlacementTest, BalanceRuleReportsACardWithoutSuitAndCountsItNowhere) {
   SetEach(P::FoundationBaseRank, 4, 81);
   Deal("Dest01: JK1\nDest02: AH");
   // The joker is not counted: two reds fit the half of four.
-  EXPECT_TRUE(BalanceRule(e, 81, Card("AD")));
-  EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error suit - 1"});
+  Verdict v = BalanceRule(e.game, 81, Card("AD"));
+  EXPECT_TRUE(v.ok);
+  EXPECT_EQ(v.notice, "Error suit - 1");
 
-  host.messages.clear();
   Deal("Dest02: AH");
-  EXPECT_TRUE(BalanceRule(e, 81, Card("JK2")));
-  EXPECT_EQ(host.Texts(), std::vector<std::string>{"Error suit - 1"});
+  v = BalanceRule(e.game, 81, Card("JK2"));
+  EXPECT_TRUE(v.ok);
+  EXPECT_EQ(v.notice, "Error suit - 1");
 
-  host.messages.clear();
   Deal("");  // a group with no started foundation holds without looking at the card
-  EXPECT_TRUE(BalanceRule(e, 81, Card("JK2")));
-  EXPECT_TRUE(host.messages.empty());
+  v = BalanceRule(e.game, 81, Card("JK2"));
+  EXPECT_TRUE(v.ok);
+  EXPECT_TRUE(v.notice.empty());
+  EXPECT_TRUE(host.messages.empty()) << "a check tells nobody: its caller does";
 }
 
 TEST_F(PlacementTest, ACardNeverGoesOnItselfAndANonCardNowhere) {
-  EXPECT_FALSE(CanPlaceCard(e, On("7S", "7S", false, 2, 2, 1, -1, 1)));
+  EXPECT_FALSE(CanPlaceCard(e.game, On("7S", "7S", false, 2, 2, 1, -1, 1)));
   Placement p = On("", "7S", false, 2, 0, 0, 0, 1);
   for (int notACard : {0, -1, 213, 999}) {
     p.card = notACard;  // base 0 would match the gap's rank 0
-    EXPECT_FALSE(CanPlaceCard(e, p)) << notACard;
+    EXPECT_FALSE(CanPlaceCard(e.game, p)) << notACard;
   }
 }
 
 TEST_F(PlacementTest, AGapOnTopCountsAsAnEmptyPlace) {
   Placement p = On("", "KH", false, 3, 0, 0, 13, 1);
   p.top = 0;
-  EXPECT_TRUE(CanPlaceCard(e, p));
+  EXPECT_TRUE(CanPlaceCard(e.game, p));
   p.card = Card("QH");
-  EXPECT_FALSE(CanPlaceCard(e, p));
+  EXPECT_FALSE(CanPlaceCard(e.game, p));
 }
 
 }  // namespace

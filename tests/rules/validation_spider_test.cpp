@@ -20,9 +20,11 @@ class SpiderTest : public RulesTest {
   }
   // Lifts the card as the pointer would and reports whether it may drop on the pile.
   bool LiftAndDrop(const char* card, const char* pile) {
-    if (!CanLift(e, Card(card))) return false;
-    Carry(e.main.heldRunTopCard == Card(card));
-    return CanDropOn(e, Card(card), pile);
+    const std::optional<Lift> lift = LiftCard(e.game, Card(card));
+    if (!lift) return false;
+    Carry(lift->single);
+    heldRunTop = lift->runTop;
+    return CanDropOn(e.game, Held(Card(card)), ParsePileName(pile)).ok;
   }
 };
 
@@ -34,7 +36,7 @@ TEST_F(SpiderTest, SameSuitRunsMoveMixedRunsDoNot) {
       {"7H", true}, {"4D", false},               // the top card; a face-down card
       {"KS", true},                              // a whole suit, whatever its length
   };
-  for (const auto& c : cases) EXPECT_EQ(CanLift(e, Card(c.card)), c.liftable) << c.card;
+  for (const auto& c : cases) EXPECT_EQ(CanLift(e.game, Card(c.card)), c.liftable) << c.card;
 }
 
 TEST_F(SpiderTest, BuildingDownInAnySuit) {
@@ -71,7 +73,7 @@ TEST_F(SpiderTest, FoundationsTakeNothingByHand) {
   Deal("Dest02: KS QS JS TS 9S 8S 7S 6S 5S 4S 3S 2S AS\nFila01: AH\nFila02: KH\nFila03: 2S2");
   for (const char* card : {"AH", "KH", "2S2"})
     for (const char* pile : {"Dest01", "Dest02"}) EXPECT_FALSE(LiftAndDrop(card, pile)) << card << " to " << pile;
-  EXPECT_FALSE(CanLift(e, Card("AS")));  // nor back
+  EXPECT_FALSE(CanLift(e.game, Card("AS")));  // nor back
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(CardPicturesTest, OneAndTwoSuitGamesShowTheirFacesFromTheSpadesAndHeartsS
   };
   for (const auto& c : cases) {
     if (c.playerSheet) UsePlayerSheet(test::CardSheet(71, 96, 12));
-    engine.params.Set(P::FacePictures, c.facePictures);
+    engine.game.params.Set(P::FacePictures, c.facePictures);
     Pictures().LoadCardSettings();
     for (int suit = 0; suit < 4; ++suit)
       for (int rank : {0, 6, 12}) {  // Ace, Seven, King: one from each row
@@ -117,7 +117,7 @@ TEST_F(CardPicturesTest, PlayerSheetSizeChoosesTheCardSizeOrIsRefused) {
     const std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
     EXPECT_EQ(engine.session.Get(sr::CardSize), c.letter) << where;
     EXPECT_EQ(engine.session.Get(sr::CardSet), c.set) << where;
-    EXPECT_EQ(engine.main.cardWidth, CardSizeForLetter(c.letter).width) << where;
+    EXPECT_EQ(engine.geometry.cardWidth, CardSizeForLetter(c.letter).width) << where;
     if (c.refused) {
       const std::string path = data + "custom card sets/Mine.crs";
       EXPECT_EQ(host.Texts(), std::vector<std::string>{

@@ -85,7 +85,7 @@ class ChooseCardSizeTest : public test::PictureTest {
   // A game chosen by the player: the new-game sequence clears the field.
   CardSizeOutcome PlayChosenGame(int width, int sizeClass) {
     host.screen.width = width;
-    engine.params.Set(P::CardSizeClass, sizeClass);
+    engine.game.params.Set(P::CardSizeClass, sizeClass);
     Pictures().sizeFields.forcedSize = 0;
     return ChooseCardSize(engine, Pictures());
   }
@@ -118,7 +118,7 @@ TEST_F(ChooseCardSizeTest, ClassTwoGameTakesBackThePlayersExtraLargeSetUntilAGam
   EXPECT_TRUE(reduced.repaintNow);
   EXPECT_FALSE(reduced.customizeEnabled);
   EXPECT_EQ(Pictures().Face(0).width(), 71);
-  EXPECT_EQ(engine.main.cardWidth, 71);
+  EXPECT_EQ(engine.geometry.cardWidth, 71);
 
   const CardSizeOutcome restored = PlayChosenGame(1024, 1);
   EXPECT_EQ(engine.session.Get(sr::CardSize), "X");
@@ -131,7 +131,7 @@ TEST_F(ChooseCardSizeTest, ClassTwoGameTakesBackThePlayersExtraLargeSetUntilAGam
   EXPECT_EQ(Advice().size(), 1u);
   ASSERT_EQ(Pictures().Face(14).width(), 102);
   EXPECT_EQ(Centre(Pictures().Face(14)), CellColour(1, 0, 1));  // two of diamonds, from the player's sheet
-  EXPECT_EQ(engine.main.cardHeight, 138);
+  EXPECT_EQ(engine.geometry.cardHeight, 138);
 }
 
 TEST_F(ChooseCardSizeTest, NoticesAreGivenOncePerRunAndNeverForTheStartUpGame) {
@@ -168,7 +168,7 @@ TEST_F(ChooseCardSizeTest, NoticesAreGivenOncePerRunAndNeverForTheStartUpGame) {
 TEST_F(ChooseCardSizeTest, TheGameRestoredAtStartUpReducesSilently) {
   SetSession({{sr::CardSize, "X"}});
   host.screen.width = 1024;
-  engine.params.Set(P::CardSizeClass, 2);
+  engine.game.params.Set(P::CardSizeClass, 2);
   ASSERT_EQ(Pictures().sizeFields.forcedSize, 2);
   const CardSizeOutcome out = ChooseCardSize(engine, Pictures());
   EXPECT_EQ(engine.session.Get(sr::CardSize), "B");
@@ -184,7 +184,7 @@ TEST_F(ChooseCardSizeTest, ReloadsWhenOnlyTheFacePicturesOfTheGameChange) {
   Pictures().LoadCardSettings();
   EXPECT_FALSE(PlayChosenGame(1024, 0).picturesReloaded);
 
-  engine.params.Set(P::FacePictures, 1);
+  engine.game.params.Set(P::FacePictures, 1);
   EXPECT_TRUE(PlayChosenGame(1024, 0).picturesReloaded);
   EXPECT_EQ(Centre(Pictures().Face(0)), CellColour(3, 0, 0));  // ace of hearts drawn as the ace of spades
   EXPECT_FALSE(PlayChosenGame(1024, 0).picturesReloaded);

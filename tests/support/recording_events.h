@@ -1,0 +1,24 @@
+// Events for tests: records what the rules told, in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cards/events.h"
+
+namespace orv {
+
+class RecordingEvents : public Events {
+ public:
+  std::vector<std::string> messages;
+  std::vector<std::string> sounds;
+  std::vector<PileRef> changedPiles;
+  int tableChanges = 0;
+
+  void Message(std::string_view text) override { messages.emplace_back(text); }
+  void Sound(std::string_view name, SrField) override { sounds.emplace_back(name); }
+  void PileChanged(PileRef pile) override { changedPiles.push_back(pile); }
+  void TableChanged() override { ++tableChanges; }
+};
+
+}  // namespace orv
