@@ -43,3 +43,17 @@ BENCHMARK(BM_CanDropOnDealtSpider);
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// The legal-move list of a dealt Spider table, as hints, drop highlighting
+// and autoplay ask for it.
+void BM_LegalMovesOfDealtSpider(benchmark::State& state) {
+  const bench::SpiderGame spider;
+  for (auto _ : state) benchmark::DoNotOptimize(LegalMoves(spider.e.game));
+}
+BENCHMARK(BM_LegalMovesOfDealtSpider)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace orv

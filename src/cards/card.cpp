@@ -70,11 +70,22 @@ int NextRank(int rank) { return rank == 13 ? 1 : rank + 1; }
 
 int PrevRank(int rank) { return rank == 1 ? 13 : rank - 1; }
 
-std::string CardCode(int n) { return IntToFixed(n, 3); }
+// Codes are read and written on every move, undo and check: the plain
+// three-digit case goes without the general number conversions.
+std::string CardCode(int n) {
+  if (n < 0 || n > 999) return IntToFixed(n, 3);
+  const char digits[3] = {static_cast<char>('0' + n / 100), static_cast<char>('0' + n / 10 % 10),
+                          static_cast<char>('0' + n % 10)};
+  return std::string(digits, 3);
+}
 
 int CardAt(std::string_view pile, size_t pos) {
   if (pos < 1 || pos + 2 > pile.size()) return 0;
-  return static_cast<int>(ParseIntOr(pile.substr(pos - 1, 3), 0));
+  const std::string_view code = pile.substr(pos - 1, 3);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (digit(code[0]) && digit(code[1]) && digit(code[2]))
+    return (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
+  return static_cast<int>(ParseIntOr(code, 0));
 }
 
 CardDescriptors::CardDescriptors() {
@@ -99,5 +110,16 @@ char CardDescriptors::FaceFlag(int n) const {
 }
 
 bool CardDescriptors::IsFaceDown(int n) const { return FaceFlag(n) == '0'; }
+
+std::string CardDescriptors::FaceFlags() const {
+  std::string flags;
+  flags.reserve(lines_.size());
+  for (const std::string& line : lines_) flags += line[kFlagIndex];
+  return flags;
+}
+
+void CardDescriptors::SetFaceFlags(std::string_view flags) {
+  for (size_t i = 0; i < lines_.size() && i < flags.size(); ++i) lines_[i][kFlagIndex] = flags[i];
+}
 
 }  // namespace orv

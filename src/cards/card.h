@@ -49,6 +49,10 @@ class CardDescriptors {
   // True for numbers that are no card (the gap code among them) and for
   // cards whose flag is "0".
   bool IsFaceDown(int n) const;
+  // Every card's face flag in card order, and back: a trial move keeps and
+  // restores them without copying the descriptors.
+  std::string FaceFlags() const;
+  void SetFaceFlags(std::string_view flags);
 
  private:
   std::vector<std::string> lines_;

@@ -150,6 +150,11 @@ bool StepBack(Game& g, Events& ev, History& from, History& to) {
 
 }  // namespace
 
+std::string PositionLine(const Game& g, PileRef pile) {
+  const std::string* text = g.table.Pile(pile);
+  return text == nullptr ? std::string() : LineOf(g.table, *text);
+}
+
 std::string PositionLine(const Game& g, std::string_view pile) {
   const std::string* text = g.table.Pile(pile);
   return text == nullptr ? std::string() : LineOf(g.table, *text);

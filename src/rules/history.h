@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cards/card_table.h"
 #include "cards/history.h"
 
 namespace orv {
@@ -17,6 +18,7 @@ class Events;
 // pile. The pile is written whatever the game: leaving out the selection of
 // foundation 0 is RecordPosition's business.
 std::string PositionLine(const Game& g, std::string_view pile);
+std::string PositionLine(const Game& g, PileRef pile);
 
 // Appends the 71 lines of the position (foundation 0 empty in the games that
 // keep the player's selection there) and an empty tag.

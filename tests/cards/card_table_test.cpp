@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 #include "support/table_text.h"
 
 namespace orv {
@@ -213,6 +216,71 @@ TEST_F(CardTableTest, SetFaceFlagsStepsOverDamagedText) {
   table.SetFaceFlags("001x2z00203", 5, "1");  // "x2z" is no card, "03" no code
   EXPECT_EQ(DescribePile(table, "Fila01"), "001u 002u");
   EXPECT_TRUE(table.IsFaceDown(3));
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// Where a card lies, found the slow way: the stock, the waste, the
+// foundations, the tableau piles, the reserves, each from the bottom.
+CardPosition ScanFor(const CardTable& table, int card) {
+  const std::string code = CardCode(card);
+  for (PileRef ref : {kStockPile, kWastePile})
+    for (size_t pos = 0; pos + 3 <= table.At(ref).size(); pos += 3)
+      if (table.At(ref).compare(pos, 3, code) == 0) return {ref, pos / 3};
+  for (PileGroup group : {PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve})
+    for (int k = 0; k < PileCount(group); ++k) {
+      const std::string& pile = table.At({group, k});
+      for (size_t pos = 0; pos + 3 <= pile.size(); pos += 3)
+        if (pile.compare(pos, 3, code) == 0) return {{group, k}, pos / 3};
+    }
+  return {};
+}
+
+// The index behind Find must follow every kind of write, duplicates (the
+// selection games keep copies of chosen cards) and damaged codes included.
+TEST(CardTableIndex, FindAgreesWithAScanAfterEveryWrite) {
+  GameParameters params;
+  params.Set(P::TableauCount, 10);
+  CardTable table(params);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> card(0, 60), group(0, 3), index(0, 11), op(0, 8);
+  const auto anyPile = [&] {
+    const auto g = std::array{PileGroup::Stock, PileGroup::Foundation, PileGroup::Tableau, PileGroup::Reserve}[static_cast<size_t>(group(rng))];
+    return PileRef{g, index(rng) % PileCount(g)};
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const PileRef a = anyPile(), b = anyPile();
+    switch (op(rng)) {
+      case 0: table.AppendCardCode(a.group, a.index, card(rng), "1"); break;
+      case 1: table.RemoveCard(card(rng)); break;
+      case 2: table.LeaveGap(card(rng)); break;
+      case 3: table.RemoveCardClosingGap(card(rng)); break;
+      case 4: table.SwapPiles(a, b); break;
+      case 5: table.SetPile(a, CardCode(card(rng)) + "x1" + CardCode(card(rng))); break;
+      case 6: table.EditPile(a, [](std::string& s) { s = s.substr(0, s.size() / 2); }); break;
+      case 7: table.AddCardToPile(PileName(a), card(rng), {}); break;
+      default: {
+        PileLists copy = table.piles();
+        copy.tableau[3] += CardCode(card(rng));
+        table.SetPiles(copy);
+      }
+    }
+    for (int c = 1; c <= 60; ++c) {
+      const CardPosition found = table.Find(c), scanned = ScanFor(table, c);
+      ASSERT_EQ(found.pile, scanned.pile) << "card " << c << " after step " << step;
+      ASSERT_EQ(found.place, scanned.place) << "card " << c << " after step " << step;
+    }
+  }
+  // A copy keeps its own index.
+  CardTable copy(params);
+  copy = table;
+  table.ClearPiles();
+  for (int c = 1; c <= 60; ++c) EXPECT_FALSE(table.Find(c).found()) << c;
+  for (int c = 1; c <= 60; ++c) EXPECT_EQ(copy.Find(c).pile, ScanFor(copy, c).pile) << c;
 }
 
 }  // namespace

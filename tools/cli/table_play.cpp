@@ -126,7 +126,8 @@ bool StockWouldAct(Engine& e) {
   const size_t counters = g.undo.counters.size();
   History redo = std::move(g.redo);
   g.redo = History{};
-  const CardTable table = g.table;
+  const PileLists piles = g.table.piles();
+  const std::string flags = g.table.cards().FaceFlags();
   const RuleState state = g.state;
   const SessionRecord session = e.session;
   const GameParameters params = g.params;
@@ -142,7 +143,8 @@ bool StockWouldAct(Engine& e) {
   g.undo.tags = tags;
   g.undo.counters.resize(counters);
   g.redo = std::move(redo);
-  g.table = table;
+  g.table.SetPiles(piles);
+  g.table.cards().SetFaceFlags(flags);
   g.state = state;
   e.session = session;
   g.params = params;
@@ -154,10 +156,7 @@ std::string PositionText(const Engine& e) {
   std::string text;
   for (const auto& [group, count] : kGroups)
     for (int i = 0; i < count; ++i) {
-      const std::string name = PileName({group, i});
-      text += name;
-      text += ':';
-      text += PositionLine(e.game, name);
+      text += PositionLine(e.game, PileRef{group, i});
       text += '\n';
     }
   return text;

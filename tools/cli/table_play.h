@@ -49,8 +49,9 @@ bool ClickStock(Engine& e);
 // exactly as it was, and the click's messages and sounds go nowhere.
 bool StockWouldAct(Engine& e);
 
-// Every pile with its cards and face flags, in history line form: two
-// positions are the same exactly when the texts are.
+// Every pile with its cards and face flags, in history line form, one line
+// per pile of the lists in order: two positions are the same exactly when
+// the texts are.
 std::string PositionText(const Engine& e);
 
 // One line per pile the game uses or that holds cards, from the stock to the
