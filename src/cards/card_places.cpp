@@ -1,4 +1,5 @@
 #include "cards/card_places.h"
+#include "games/families.h"
 
 #include <algorithm>
 #include <optional>
@@ -122,7 +123,7 @@ int UntidyOffset(const TableGeometry& g, std::string_view pile, const Considered
 // is not of the pile's base rank instead of below it.
 bool PlacesOverLoneCard(const GameParameters& p, PileRef ref, std::string_view pile, bool next) {
   const int family = p[P::Family];
-  if (family != '1' && family != '?') return false;
+  if (family != family::kExchangeOne && family != family::kExchangeQuestion) return false;
   if (ref.group != PileGroup::Tableau || !next || CodeCount(pile) != 1) return false;
   return CardRank(CardAt(pile, 1)) != p.Pile(P::TableauBaseRank, ref.index + 1);
 }

@@ -9,6 +9,7 @@
 
 #include "cards/events.h"
 #include "cards/game.h"
+#include "games/families.h"
 
 namespace orv {
 
@@ -142,9 +143,9 @@ void DealFrom(Game& g, Events& ev, DeckOrder& deck) {
   if (g.params[P::FirstFoundationCard] == 1) {
     if (const int card = TakeFirstCard(deck); card != 0) g.table.AppendCardCode(PileGroup::Foundation, 0, card, "1");
   }
-  if (g.params[P::Family] == 11) AcesFromReserveAndWaste(g);
+  if (g.params[P::Family] == family::kAcesFromReserveAndWaste) AcesFromReserveAndWaste(g);
   PostDealMoves(g, ev);
-  if (g.params[P::Family] == 22) HeartsCouple(g, deck);
+  if (g.params[P::Family] == family::kHeartsCouple) HeartsCouple(g, deck);
   ApplyDealType(g, ev, deck);
   if (g.params[P::TableauKind] == 8) SpreadFirstPile(g);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cards/card_table.h"
+#include "cards/deal_number.h"
 
 namespace orv {
 
@@ -20,16 +21,7 @@ class Events;
 // unfilled place (the gap code "000"): the order is built by filling places.
 using DeckOrder = std::vector<int>;
 
-inline constexpr int kDealDigitCount = 13;
-using DealDigits = std::array<int, kDealDigitCount>;
-
 // ---- The deck order (deal_order.cpp) ----
-
-// The digits d1..d13 of a stored deal number: blanks trimmed, left-padded
-// with "0" to 13 characters, and only the rightmost 13 used when longer. A
-// character that is not a digit counts as 0, so a damaged record still
-// gives a deal (the same one every time).
-DealDigits ParseDealNumber(std::string_view text);
 
 // The first unfilled place at or after `start` (forward) or at or before it
 // (backward); when that side has none, the first from position 0 upwards.

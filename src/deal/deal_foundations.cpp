@@ -5,6 +5,7 @@
 #include "deal/deal.h"
 #include "cards/events.h"
 #include "cards/game.h"
+#include "games/families.h"
 
 namespace orv::deal {
 
@@ -96,7 +97,7 @@ void PrefillFoundations(Game& g, DeckOrder& deck) {
       }
     }
   }
-  if (g.params[P::Family] == 50) {
+  if (g.params[P::Family] == family::kDoubledFoundations) {
     const int half = FoundationsInPlay(g) / 2;
     for (int k = half; k < FoundationsInPlay(g); ++k) {
       int base = 2 * Base(g, k - half);

@@ -11,7 +11,6 @@
 namespace orv {
 
 class Game;
-class Events;
 
 namespace board {
 

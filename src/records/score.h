@@ -8,7 +8,6 @@
 namespace orv {
 
 class Game;
-class Events;
 
 // The score held in the session record; a value that cannot be read is 0.
 int StoredScore(const Game& g);

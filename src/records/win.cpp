@@ -3,10 +3,11 @@
 #include <array>
 #include <string>
 
-#include "deal/deal.h"
+#include "cards/deal_number.h"
 #include "cards/game.h"
 #include "records/board_facts.h"
 #include "records/score.h"
+#include "games/families.h"
 
 namespace orv {
 
@@ -60,7 +61,7 @@ bool SingleAce(std::string_view pile) { return CardRank(SingleCard(pile)) == 1; 
 // 4 and 67 the tableau keeps its places, so its piles may hold gap codes.
 bool GeneralTest(const Game& g) {
   const int family = g.params[P::Family];
-  const bool cleared = family == 4 || family == 67 ? EveryTableauInPlay(g, OnlyGaps) : EveryTableauInPlay(g, Empty);
+  const bool cleared = family == family::kSelectionWithWaste || family == family::kSelectionWithWasteAlt ? EveryTableauInPlay(g, OnlyGaps) : EveryTableauInPlay(g, Empty);
   if (!cleared || !StockAndWasteEmpty(g)) return false;
   for (int k = 0; k < ReservesInPlay(g); ++k)
     if (!IsEmpty(Reserve(g, k))) return false;

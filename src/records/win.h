@@ -6,7 +6,6 @@
 namespace orv {
 
 class Game;
-class Events;
 
 // The win test of the game family, run after every completed move.
 bool IsWon(const Game& g);

@@ -5,6 +5,7 @@
 #include "cards/game.h"
 #include "rules/pile_facts.h"
 #include "rules/validation.h"
+#include "games/families.h"
 
 namespace orv {
 
@@ -13,7 +14,6 @@ using namespace facts;
 
 constexpr int kNoTableauLimit = -1;
 constexpr int kFreeCellsAndColumnsPlusOne = -5;  // the pick-up limit that counts the target column
-constexpr int kFamilyBuildsOnFaceDown = 40;
 
 // Foundation rule codes with checks of their own before the placement rule.
 constexpr int kQueenStartsRule = 10;
@@ -36,7 +36,7 @@ bool SuitStillLedOnTableau(const Game& g, int card) {
 // A non-empty tableau pile takes cards only on a face-up top and below its
 // card limit.
 bool OpenToBuilding(const Game& g, const std::string& pile, int top) {
-  if (g.table.IsFaceDown(top) && g.params[P::Family] != kFamilyBuildsOnFaceDown) return false;
+  if (g.table.IsFaceDown(top) && g.params[P::Family] != family::kBuildsOnFaceDown) return false;
   const int limit = g.params[P::TableauMaxCards];
   return limit == kNoTableauLimit || static_cast<int>(CodeCount(pile)) < limit;
 }

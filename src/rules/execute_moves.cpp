@@ -11,6 +11,7 @@
 #include "rules/pile_facts.h"
 #include "rules/special_rules_internal.h"
 #include "rules/validation.h"
+#include "games/families.h"
 
 namespace orv::exec {
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kGapKeepingTableau = 12;  // tableau kind whose piles keep fixed places
 constexpr int kJumpRule = 71;           // a card jumps over another, which is captured
-constexpr int kEddyFamily = 12;    // the family whose second waste plays "Eddy"
 
 // A number that is no card would append a gap code to the target.
 bool IsCardNumber(int n) { return n >= 1 && n <= kCardCount; }
@@ -63,7 +63,7 @@ void CaptureJumpedCard(Game& g, Events& ev, int from, int target) {
 // the pile's base changes places with it.
 void ExchangeWithSource(Game& g, int from, int target, int card) {
   const int family = g.params[P::Family];
-  if (family != '1' && family != '?') return;
+  if (family != family::kExchangeOne && family != family::kExchangeQuestion) return;
   const PileRef to = TableauRef(target);
   const std::string& pile = g.table.At(to);
   if (pile.size() != 6) return;
@@ -130,7 +130,7 @@ Outcome ToWastePile(Game& g, Events& ev, int card, int entry) {
   RecordPosition(g, g.undo);
   const Location from = g.table.RemoveCard(card);
   g.table.AppendCardCode(PileGroup::Stock, entry, card, "1");
-  if (entry == 2 && g.params[P::Family] == kEddyFamily) ev.Sound("Eddy", sr::SoundsEnabled);
+  if (entry == 2 && g.params[P::Family] == family::kEddy) ev.Sound("Eddy", sr::SoundsEnabled);
   return {true, from == kInTableau};
 }
 

@@ -9,14 +9,13 @@
 #include "rules/history.h"
 #include "rules/pile_facts.h"
 #include "rules/validation.h"
+#include "games/families.h"
 
 namespace orv::exec {
 
 namespace {
 
 constexpr int kKeepPlacesTableau = 4;  // tableau kind whose piles keep a gap where a card left
-constexpr int kThreePileFamily = 64;   // selects from the bottom cards of piles 1-3
-constexpr int kChainFamily = 47;       // a discarded pair pulls the pair below it along
 
 bool IsCardNumber(int n) { return n >= 1 && n <= kCardCount; }
 
@@ -87,7 +86,7 @@ bool FillEmptyTableauFromStock(Game& g, Events& ev) {
 }
 
 Outcome DiscardSelection(Game& g, Events& ev, bool faceDown) {
-  const bool rebuilt = g.params[P::Family] == kThreePileFamily;
+  const bool rebuilt = g.params[P::Family] == family::kThreePileSelection;
   if (!rebuilt && CodeCount(g.table.At(kSelection)) == 0) return {};  // nothing chosen, nothing to record
   ev.Sound("Pairing", sr::SoundsPairing);
   RecordPosition(g, g.undo);
@@ -100,7 +99,7 @@ Outcome DiscardSelection(Game& g, Events& ev, bool faceDown) {
       const int card = CardAt(g.table.At(kSelection), 1);
       g.table.EditPile(kSelection, [](std::string& selection) { selection.erase(0, 3); });
       if (!IsCardNumber(card)) continue;
-      if (g.params[P::Family] == kChainFamily) {
+      if (g.params[P::Family] == family::kChainedPairs) {
         // The next pair is judged on the piles as they were before the discard.
         discarded.push_back(card);
         continue;

@@ -8,6 +8,7 @@
 #include "cards/events.h"
 #include "cards/game.h"
 #include "records/score.h"
+#include "games/families.h"
 
 namespace orv {
 
@@ -37,7 +38,8 @@ auto GroupPiles(Lists& p, size_t group) {
 bool IsSelectionPile(const Game& g, size_t group, size_t index) {
   if (group != kFoundationGroup || index != 0) return false;
   const int family = g.params[P::Family];
-  return g.params[P::SelectionGame] != 0 || family == 3 || family == 4 || family == 67;
+  return g.params[P::SelectionGame] != 0 || family == family::kSelectionOnFoundation ||
+         family == family::kSelectionWithWaste || family == family::kSelectionWithWasteAlt;
 }
 
 bool IsDigits(std::string_view s) {

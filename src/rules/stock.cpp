@@ -8,6 +8,7 @@
 #include "rules/history.h"
 #include "rules/pile_facts.h"
 #include "rules/stock_internal.h"
+#include "games/families.h"
 
 namespace orv {
 
@@ -129,7 +130,7 @@ bool TurnWasteBack(Game& g, Events& ev) {
   else
     ev.Sound("Red_no_a", sr::SoundsRedealWithoutAnimation);
   const int family = g.params[P::Family];
-  if (family == 4 || family == 67) DropFromSelection(g, ev, bottom);
+  if (family == family::kSelectionWithWaste || family == family::kSelectionWithWasteAlt) DropFromSelection(g, ev, bottom);
   ev.PileChanged(kStockPile);
   ev.PileChanged(kWastePile);
   return true;

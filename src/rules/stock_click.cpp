@@ -11,6 +11,7 @@
 #include "rules/pile_facts.h"
 #include "rules/stock.h"
 #include "rules/stock_internal.h"
+#include "games/families.h"
 
 namespace orv {
 
@@ -178,7 +179,7 @@ bool DealClick(Game& g, Events& ev) {
 }  // namespace
 
 bool StockClick(Game& g, Events& ev) {
-  if (g.params[P::Family] == 76) return false;
+  if (g.params[P::Family] == family::kCribbage) return false;
   if (g.params[P::HasWaste] == 1) return WasteClick(g, ev);
   const int type = g.params[P::RedealType];
   if ((type > 0 && Stock(g).empty()) || type == 6) return Issue(g, ev, "Mazzo_Redeal");

@@ -4,6 +4,7 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "platform/files.h"
+#include "games/families.h"
 
 namespace orv {
 
@@ -64,7 +65,7 @@ std::string CardSetDigits(const SessionRecord& record) {
 
 }  // namespace
 
-bool UsesFamilyStockSymbol(int family) { return family == 8 || family == 45 || family == 71; }
+bool UsesFamilyStockSymbol(int family) { return family == family::kStockSymbolA || family == family::kStockSymbolB || family == family::kStockSymbolC; }
 
 std::string SheetSizeLetter(int width, int height) {
   struct SheetSize {

@@ -1,6 +1,7 @@
-// The digits of a stored deal number. Kept out of the deal itself, because
-// the win test of some games reads them too.
-#include "deal/deal.h"
+#include "cards/deal_number.h"
+
+#include <string>
+
 #include "common/text.h"
 
 namespace orv {
