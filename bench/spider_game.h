@@ -21,7 +21,7 @@ struct SpiderGame {
 
   explicit SpiderGame(const char* deal = "1234567890123") {
     host.SetQuiet(true);
-    if (!cli::OpenGame(e, kSpider, deal, quiet)) throw std::runtime_error("no Spider in the catalogue beside the benchmarks");
+    if (!cli::OpenGame(e, kSpider, deal)) throw std::runtime_error("no Spider in the catalogue beside the benchmarks");
   }
 };
 

@@ -111,6 +111,30 @@ TEST(DealCommand, RefusesBadArgumentsWithStatusTwo) {
   }
 }
 
+// Every command says why it cannot start, on the error stream, led by its
+// own name, and exits 2; none runs on without its definitions.
+TEST(Commands, ReportAMissingOrDamagedCatalogueTheSameWay) {
+  struct Case {
+    const char* what;
+    const char* gamesDat;  // nullptr: no file at all
+  };
+  const Case cases[] = {{"missing", nullptr}, {"empty", ""}, {"not a catalogue", "[Sect1]\r\nxyz\r\n"}};
+  for (const Case& c : cases) {
+    test::TempDir program;
+    if (c.gamesDat != nullptr) program.Write("GAMES.DAT", c.gamesDat);
+    for (const char* command : {"deal", "play", "soak"}) {
+      std::vector<std::string> args = {command};
+      if (std::string(command) != "soak") args.insert(args.end(), {"18", "1"});
+      std::istringstream in("status\n");
+      std::ostringstream out, err;
+      const int status = cli::Run(args, program.path(), in, out, err);
+      EXPECT_EQ(status, 2) << c.what << ' ' << command << '\n' << out.str();
+      EXPECT_EQ(out.str(), "") << c.what << ' ' << command;
+      EXPECT_EQ(err.str().rfind(std::string("orvane-cli ") + command + ": ", 0), 0u) << c.what << '\n' << err.str();
+    }
+  }
+}
+
 TEST(DealCommand, HelpDocumentsEveryCommand) {
   const Result r = RunCli({"--help"});
   EXPECT_EQ(r.status, 0);

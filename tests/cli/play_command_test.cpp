@@ -151,7 +151,7 @@ TEST(LegalMoves, ListExactlyTheMovesThatSucceed) {
     CliHost host(quiet);
     host.SetQuiet(true);
     Engine e(host, Folders{test::ProgramDir(), {}});
-    ASSERT_TRUE(OpenGame(e, game, "4242424242424", quiet)) << game;
+    ASSERT_TRUE(OpenGame(e, game, "4242424242424")) << game;
     for (int step = 0; step < 15; ++step) {
       const std::vector<Move> legal = LegalMoves(e);
       const std::string position = PositionText(e);
@@ -190,7 +190,7 @@ TEST(PlayToTheEnd, TheLastRunHomeWinsSpider) {
   std::ostringstream quiet;
   CliHost host(quiet);
   Engine e(host, Folders{test::ProgramDir(), {}});
-  ASSERT_TRUE(OpenGame(e, 18, kDeal, quiet));
+  ASSERT_TRUE(OpenGame(e, 18, kDeal));
   const auto run = [](int first, int last, const char* flag) {
     std::string text;
     for (int card = last; card >= first; --card) text += std::to_string(card) + flag + " ";
@@ -220,7 +220,7 @@ TEST(StockWouldAct, LeavesTheEngineAsItWas) {
   CliHost host(quiet);
   host.SetQuiet(true);
   Engine e(host, Folders{test::ProgramDir(), {}});
-  ASSERT_TRUE(OpenGame(e, 18, kDeal, quiet));
+  ASSERT_TRUE(OpenGame(e, 18, kDeal));
   const auto first = LegalMoves(e).front();
   ASSERT_TRUE(TryMove(e, first.card, first.target));
   ASSERT_TRUE(Undo(e.game, e.events));  // leaves a redo entry, which a real click would clear

@@ -72,7 +72,7 @@ TEST(SoakDeal, ItsActionsReplayThroughThePlayCommand) {
   host.SetQuiet(true);
   Engine e(host, Folders{test::ProgramDir(), {}});
   const std::string deal = "0000000004711";
-  ASSERT_TRUE(OpenGame(e, 181, deal, quiet));
+  ASSERT_TRUE(OpenGame(e, 181, deal));
   std::mt19937 rng(5);
   const SoakDealResult r = SoakDeal(e, 60, rng);
   ASSERT_EQ(r.failure, "");

@@ -96,9 +96,9 @@ int DealCommand(const std::vector<std::string>& args, const std::string& program
                 std::ostream& err) {
   int game = 0;
   if (!GameAndDeal(args, game, err)) return 2;
-  CliHost host(err);
+  CliHost host(err, "orvane-cli deal: ");
   Engine e(host, Folders{programFolder, {}});
-  if (!LoadGame(e, game, err)) return 2;
+  if (!LoadGame(e, game)) return 2;
   e.session.Put(sr::DealNumber, args[2]);
 
   DeckOrder deck;
@@ -179,9 +179,10 @@ int PlayCommand(const std::vector<std::string>& args, const std::string& program
                 std::ostream& out, std::ostream& err) {
   int game = 0;
   if (!GameAndDeal(args, game, err)) return 2;
-  CliHost host(out);
+  CliHost host(err, "orvane-cli play: ");
   Engine e(host, Folders{programFolder, {}});
-  if (!OpenGame(e, game, args[2], err)) return 2;
+  if (!OpenGame(e, game, args[2])) return 2;
+  host.Redirect(out, "message: ");
   PlaySession session(e, host, out);
   for (std::string line; std::getline(in, line);) {
     const auto words = Words(line);
@@ -234,20 +235,22 @@ int SoakCommand(const std::vector<std::string>& args, const std::string& program
                 std::ostream& err) {
   SoakOptions o;
   if (!ParseSoakOptions(args, o, err)) return 2;
-  CliHost host(err);
+  CliHost host(err, "orvane-cli soak: ");
   Engine e(host, Folders{programFolder, {}});
   if (!e.catalogue.Load(host)) return 2;
   if (o.games.empty()) o.games = e.catalogue.GameNumbers();
   for (int game : o.games)
     if (e.catalogue.FindGameColumn(game) < 0) {
-      err << "orvane-cli soak: game " << game << " is not in the catalogue " << e.catalogue.DefinitionsPath() << '\n';
+      host.ShowError("game " + std::to_string(game) + " is not in the catalogue " + e.catalogue.DefinitionsPath());
       return 2;
     }
 
-  host.SetQuiet(true);
   int failures = 0;
   for (int game : o.games) {
-    if (!LoadGame(e, game, err)) return 2;
+    // Loading speaks up when it fails; the random play stays quiet.
+    host.SetQuiet(false);
+    if (!LoadGame(e, game)) return 2;
+    host.SetQuiet(true);
     std::seed_seq dealSeed{o.seed, static_cast<std::uint32_t>(game)};
     std::mt19937_64 dealNumbers(dealSeed);
     long long actions = 0;

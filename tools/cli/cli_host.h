@@ -3,6 +3,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "platform/host.h"
 
@@ -10,7 +12,15 @@ namespace orv::cli {
 
 class CliHost : public Host {
  public:
-  explicit CliHost(std::ostream& out) : out_(out) {}
+  // Messages go to `out`, each line led by `prefix`.
+  explicit CliHost(std::ostream& out, std::string prefix = "message: ") : out_(&out), prefix_(std::move(prefix)) {}
+
+  // The play command reports what stops it like the other commands do, and
+  // from then on the game's messages join its answers.
+  void Redirect(std::ostream& out, std::string prefix) {
+    out_ = &out;
+    prefix_ = std::move(prefix);
+  }
 
   // A quiet host shows nothing: the trial clicks of the play command and the
   // soak's thousands of games.
@@ -39,15 +49,16 @@ class CliHost : public Host {
   // One line per message; the message's own line breaks become " / ".
   void Print(std::string_view text) {
     if (quiet_) return;
-    out_ << "message: ";
+    *out_ << prefix_;
     for (char c : text) {
-      if (c == '\r') out_ << " / ";
-      else if (c != '\n') out_ << c;
+      if (c == '\r') *out_ << " / ";
+      else if (c != '\n') *out_ << c;
     }
-    out_ << '\n';
+    *out_ << '\n';
   }
 
-  std::ostream& out_;
+  std::ostream* out_;
+  std::string prefix_;
   Pointer pointer_ = Pointer::Arrow;
   bool quiet_ = false;
 };

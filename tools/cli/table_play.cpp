@@ -57,10 +57,10 @@ void PrintPiles(const Engine& e, std::ostream& out) {
       if (IsListed(e, {group, i})) out << DescribePile(e, {group, i}) << '\n';
 }
 
-bool LoadGame(Engine& e, int game, std::ostream& err) {
+bool LoadGame(Engine& e, int game) {
   if (e.catalogue.GameList().empty() && !e.catalogue.Load(e.host)) return false;
   if (e.catalogue.FindGameColumn(game) < 0) {
-    err << "game " << game << " is not in the catalogue " << e.catalogue.DefinitionsPath() << '\n';
+    e.host.ShowError("game " + std::to_string(game) + " is not in the catalogue " + e.catalogue.DefinitionsPath());
     return false;
   }
   e.session.Put(sr::GameNumber, std::to_string(game));
@@ -69,8 +69,8 @@ bool LoadGame(Engine& e, int game, std::ostream& err) {
   return e.LoadCurrentGame();
 }
 
-bool OpenGame(Engine& e, int game, std::string_view deal, std::ostream& err) {
-  if (!LoadGame(e, game, err)) return false;
+bool OpenGame(Engine& e, int game, std::string_view deal) {
+  if (!LoadGame(e, game)) return false;
   e.session.Put(sr::DealNumber, deal);
   DealCurrentGame(e);
   return true;

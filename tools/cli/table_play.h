@@ -17,10 +17,10 @@ class Engine;
 namespace orv::cli {
 
 // Loads game `game` of the catalogue beside the program into `e` as the
-// current game. False after a message on `err` (or the host's message).
-bool LoadGame(Engine& e, int game, std::ostream& err);
+// current game. False after the host's message.
+bool LoadGame(Engine& e, int game);
 // LoadGame, then the deal with `deal` (1 to 13 digits).
-bool OpenGame(Engine& e, int game, std::string_view deal, std::ostream& err);
+bool OpenGame(Engine& e, int game, std::string_view deal);
 
 // Deals the current game afresh from the session's deal number: the piles,
 // the histories and the per-game fields start over, and the score is taken
