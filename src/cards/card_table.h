@@ -34,6 +34,7 @@ struct PileRef {
   bool valid() const { return group != PileGroup::None; }
   bool operator==(const PileRef&) const = default;
 };
+inline constexpr std::string_view kFoundationPrefix = "Dest";  // foundation names: "Dest" + number
 inline constexpr PileRef kStockPile{PileGroup::Stock, 0};        // "Mazzo"
 inline constexpr PileRef kWastePile{PileGroup::Stock, 1};        // "Mazzo_Vis"
 inline constexpr PileRef kSecondWastePile{PileGroup::Stock, 2};  // "Mazzo_Waste"

@@ -13,7 +13,7 @@ struct NumberedPrefix {
 };
 constexpr NumberedPrefix kNumbered[] = {
     {"Fila", PileGroup::Tableau, kTableauPiles},
-    {"Dest", PileGroup::Foundation, kFoundationPiles},
+    {kFoundationPrefix, PileGroup::Foundation, kFoundationPiles},
     {"Appogg", PileGroup::Reserve, kReservePiles},
 };
 constexpr std::string_view kStockNames[kStockPiles] = {"Mazzo", "Mazzo_Vis", "Mazzo_Waste"};
@@ -58,7 +58,7 @@ std::string PileName(PileRef ref) {
   switch (ref.group) {
     case PileGroup::Stock: return std::string(kStockNames[ref.index]);
     case PileGroup::Tableau: return "Fila" + number;
-    case PileGroup::Foundation: return "Dest" + number;
+    case PileGroup::Foundation: return std::string(kFoundationPrefix) + number;
     case PileGroup::Reserve: return "Appogg" + number;
     case PileGroup::None: break;
   }

@@ -24,7 +24,7 @@ enum class MoveKind { Player, FollowUp };
 // Until the first move, some games allow only a tableau card to a foundation.
 bool HeldBackByFirstMoveRule(const Game& g, int card, std::string_view target) {
   if (g.params[P::FirstMoveToFoundation] != 1 || g.state.movesMade != 0) return false;
-  return !(facts::OnTableau(CardLocation(g, card)) && target.starts_with("Dest"));
+  return !(facts::OnTableau(CardLocation(g, card)) && target.starts_with(kFoundationPrefix));
 }
 
 exec::Outcome ToNamedPile(Game& g, Events& ev, int card, std::string_view target, bool single) {
@@ -32,7 +32,7 @@ exec::Outcome ToNamedPile(Game& g, Events& ev, int card, std::string_view target
   std::string name(target);
   if (target.starts_with(kAutoplayTarget)) {
     byAutoplay = true;
-    name = "Dest" + std::string(target.substr(kAutoplayTarget.size()));
+    name = std::string(kFoundationPrefix) + std::string(target.substr(kAutoplayTarget.size()));
   }
   const PileRef ref = ParsePileName(name);
   switch (ref.group) {
@@ -69,7 +69,7 @@ void AnnounceChangedPiles(Game& g, Events& ev, const PileLists& before) {
 
 void CountMove(Game& g, Events& ev) {
   g.state.movesMade = std::min(g.state.movesMade + 1, kMovesCounted);
-  if (g.params[P::FillFromStockAfterFirstMove] == 1 && g.state.movesMade == 1) ExecuteMove(g, ev, 0, "Fill_Tableaus");
+  if (g.params[P::FillFromStockAfterFirstMove] == 1 && g.state.movesMade == 1) ExecuteMove(g, ev, 0, command::kFillTableaus);
 }
 
 bool Execute(Game& g, Events& ev, int card, std::string_view target, MoveKind kind, bool single = true) {

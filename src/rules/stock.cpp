@@ -47,7 +47,7 @@ bool GatherToWaste(const Game& g) {
 bool TurnCards(Game& g, Events& ev, bool secondWaste) {
   const int count = g.params[P::StockTurnCount];
   if (Stock(g).empty() || count < 1) return false;
-  if (g.params[P::TableauStockDeal] == 12) DealFromStock(g, ev, "Add_Tableaus", false);
+  if (g.params[P::TableauStockDeal] == 12) DealFromStock(g, ev, command::kDealTableaus, false);
   const PileRef to = secondWaste ? kSecondWastePile : kWastePile;
   for (int k = 0; k < count && !Stock(g).empty(); ++k) {
     const int card = PopTop(g.table, kStockPile);
@@ -159,16 +159,16 @@ int LastNonEmptyPile(const Game& g) {
 }  // namespace
 
 bool IsStockCommand(std::string_view target) {
-  if (target.starts_with("Mazzo")) return true;
+  if (target.starts_with(command::kStockPrefix)) return true;
   return IsDealCommand(target);
 }
 
 namespace stock {
 
 bool IsDealCommand(std::string_view name) {
-  if (name == "Add_Tableaus" || name == "Add_Tableaus_Last" || name == "Fill_Tableaus" || name == "Add_Reserves")
+  if (name == command::kDealTableaus || name == command::kDealTableausLast || name == command::kFillTableaus || name == command::kDealReserves)
     return true;
-  constexpr std::string_view kTableau = "Add_Tableau_", kReserve = "Add_Reserve_";
+  constexpr std::string_view kTableau = command::kDealTableauPrefix, kReserve = command::kDealReservePrefix;
   if (name.starts_with(kTableau)) return IsDigits(name.substr(kTableau.size()), 2);
   if (name.starts_with(kReserve)) return IsDigits(name.substr(kReserve.size()), 1);
   return false;
@@ -177,14 +177,14 @@ bool IsDealCommand(std::string_view name) {
 }  // namespace stock
 
 bool RunStockCommand(Game& g, Events& ev, std::string_view target) {
-  if (target == "Mazzo_Vis") return TurnOrRedeal(g, ev);
-  if (target == "Mazzo_Redeal") return RedealDue(g) && ArmedForRedeal(g, ev) && RedealByType(g, ev);
-  if (target.starts_with("Mazzo")) {
+  if (target == command::kTurn) return TurnOrRedeal(g, ev);
+  if (target == command::kRedeal) return RedealDue(g) && ArmedForRedeal(g, ev) && RedealByType(g, ev);
+  if (target.starts_with(command::kStockPrefix)) {
     if (Stock(g).empty() || g.params[P::StockTurnCount] < 1) return false;
     RecordPosition(g, g.undo);
     return TurnCards(g, ev, true);
   }
-  return IsDealCommand(target) && DealFromStock(g, ev, target, target != "Fill_Tableaus");
+  return IsDealCommand(target) && DealFromStock(g, ev, target, target != command::kFillTableaus);
 }
 
 bool Draw(Game& g, Events& ev, int card) {

@@ -9,6 +9,20 @@ namespace orv {
 class Game;
 class Events;
 
+// The stock commands ExecuteMove runs by name.
+namespace command {
+inline constexpr std::string_view kStockPrefix = "Mazzo";  // every name starting so is a stock command
+inline constexpr std::string_view kTurn = "Mazzo_Vis";     // turn cards onto the waste, or turn it back
+inline constexpr std::string_view kRedeal = "Mazzo_Redeal";
+inline constexpr std::string_view kTurnToSecondWaste = "Mazzo_Waste";
+inline constexpr std::string_view kDealTableaus = "Add_Tableaus";
+inline constexpr std::string_view kDealTableausLast = "Add_Tableaus_Last";
+inline constexpr std::string_view kFillTableaus = "Fill_Tableaus";
+inline constexpr std::string_view kDealReserves = "Add_Reserves";
+inline constexpr std::string_view kDealTableauPrefix = "Add_Tableau_";  // + two digits
+inline constexpr std::string_view kDealReservePrefix = "Add_Reserve_";  // + one digit
+}  // namespace command
+
 // A left press on the stock: decides the command and runs it through
 // ExecuteMove; true when something moved.
 bool StockClick(Game& g, Events& ev);

@@ -23,8 +23,8 @@ constexpr std::string_view kDealTag = "002";
 
 bool Issue(Game& g, Events& ev, std::string_view command) { return ExecuteMove(g, ev, 1, command); }
 
-std::string TableauDeal(int pile) { return "Add_Tableau_" + IntToFixed(pile, 2); }
-std::string ReserveDeal(int reserve) { return "Add_Reserve_" + IntToFixed(reserve, 1); }
+std::string TableauDeal(int pile) { return std::string(command::kDealTableauPrefix) + IntToFixed(pile, 2); }
+std::string ReserveDeal(int reserve) { return std::string(command::kDealReservePrefix) + IntToFixed(reserve, 1); }
 
 int TableauCode(const Game& g, int pile) { return g.params.Pile(P::TableauStockDeal, pile); }
 int LastTableauCode(const Game& g) {
@@ -56,13 +56,13 @@ bool TopUpShortPiles(Game& g, Events& ev) {
       for (int n = 0; n < 3 && CodeCount(facts::TableauPile(g, p - 1)) < 3; ++n) {
         if (Stock(g).empty() && !Waste(g).empty() && RedealsRemain(g)) {
           g.state.stockPressed = true;
-          redealt = Issue(g, ev, "Mazzo_Vis") || redealt;
+          redealt = Issue(g, ev, command::kTurn) || redealt;
           g.state.stockPressed = false;
           moved = moved || redealt;
         }
         if (!Stock(g).empty()) moved = Issue(g, ev, TableauDeal(p)) || moved;
       }
-    if (!redealt) moved = Issue(g, ev, "Mazzo_Vis") || moved;
+    if (!redealt) moved = Issue(g, ev, command::kTurn) || moved;
     return moved;
   });
 }
@@ -72,12 +72,12 @@ bool WasteClick(Game& g, Events& ev) {
   if (code == 9) return TopUpShortPiles(g, ev);
   if (code == 15) {
     // Three rows are dealt to the tableau, then the stock turns onto the waste.
-    if (CountTaggedEntries(g, kDealTag) > 2) return Issue(g, ev, "Mazzo_Vis");
-    return Batch(g, true, [&] { return Issue(g, ev, "Add_Tableaus"); });
+    if (CountTaggedEntries(g, kDealTag) > 2) return Issue(g, ev, command::kTurn);
+    return Batch(g, true, [&] { return Issue(g, ev, command::kDealTableaus); });
   }
   switch (g.params[P::StockToWasteCondition]) {
-    case 0: return Issue(g, ev, "Mazzo_Vis");
-    case 1: return Waste(g).empty() && Issue(g, ev, "Mazzo_Vis");
+    case 0: return Issue(g, ev, command::kTurn);
+    case 1: return Waste(g).empty() && Issue(g, ev, command::kTurn);
     default: return false;
   }
 }
@@ -122,7 +122,7 @@ bool AlternateReserves(Game& g, Events& ev) {
 
 bool RestToTableauAndReserves(Game& g, Events& ev) {
   const int s = static_cast<int>(CodeCount(Stock(g)));
-  if (s > facts::TableauInPlay(g)) return Issue(g, ev, "Add_Tableaus");
+  if (s > facts::TableauInPlay(g)) return Issue(g, ev, command::kDealTableaus);
   return Batch(g, true, [&] {
     bool moved = false;
     for (int p = 1; p <= s - 4; ++p) moved = Issue(g, ev, TableauDeal(p)) || moved;
@@ -134,14 +134,14 @@ bool RestToTableauAndReserves(Game& g, Events& ev) {
 // Deal code 13: the first two piles are refilled together, the third alone.
 bool RefillFirstPiles(Game& g, Events& ev) {
   if (facts::TableauPile(g, 0).empty())
-    return Batch(g, true, [&] { return (Issue(g, ev, "Add_Tableau_01") | Issue(g, ev, "Add_Tableau_02")) != 0; });
-  if (facts::TableauPile(g, 2).empty()) return Issue(g, ev, "Add_Tableau_03");
+    return Batch(g, true, [&] { return (Issue(g, ev, TableauDeal(1)) | Issue(g, ev, TableauDeal(2))) != 0; });
+  if (facts::TableauPile(g, 2).empty()) return Issue(g, ev, TableauDeal(3));
   return false;
 }
 
 bool RowDeal(Game& g, Events& ev) {
-  const bool moved = Issue(g, ev, "Add_Tableaus");
-  if (g.params[P::ReserveStockDeal] == 5 && Issue(g, ev, "Add_Reserves") && moved) DropNewestEntries(g, 1);
+  const bool moved = Issue(g, ev, command::kDealTableaus);
+  if (g.params[P::ReserveStockDeal] == 5 && Issue(g, ev, command::kDealReserves) && moved) DropNewestEntries(g, 1);
   return moved;
 }
 
@@ -156,12 +156,12 @@ bool DealClick(Game& g, Events& ev) {
       ev.Message("Fill in any gaps in the tableau before dealing.");
       return false;
     }
-    return Issue(g, ev, "Add_Tableaus");
+    return Issue(g, ev, command::kDealTableaus);
   }
-  if (reserve == 1 || LastReserveCode(g) == 1) return Issue(g, ev, "Add_Reserves");
+  if (reserve == 1 || LastReserveCode(g) == 1) return Issue(g, ev, command::kDealReserves);
   if (reserve == 3) {
-    if (CodeCount(Stock(g)) == 8) return Issue(g, ev, "Add_Tableaus_Last");
-    return Batch(g, false, [&] { return (Issue(g, ev, "Add_Reserves") | Issue(g, ev, "Add_Reserves")) != 0; });
+    if (CodeCount(Stock(g)) == 8) return Issue(g, ev, command::kDealTableausLast);
+    return Batch(g, false, [&] { return (Issue(g, ev, command::kDealReserves) | Issue(g, ev, command::kDealReserves)) != 0; });
   }
   if (reserve == 4 && stockHolds) return AlternateReserves(g, ev);
   if (first == 8 || TableauCode(g, 9) == 8) return FourPerMarkedPile(g, ev);
@@ -172,7 +172,7 @@ bool DealClick(Game& g, Events& ev) {
   if (first == 11 && stockHolds) return RowOfPiles(g, ev, 1, facts::TableauInPlay(g));
   if (first == 13) return RefillFirstPiles(g, ev);
   if (first == 14) return RestToTableauAndReserves(g, ev);
-  if (g.params[P::SecondWasteStyle] != 0) return Issue(g, ev, "Mazzo_Waste");
+  if (g.params[P::SecondWasteStyle] != 0) return Issue(g, ev, command::kTurnToSecondWaste);
   return false;
 }
 
@@ -182,7 +182,7 @@ bool StockClick(Game& g, Events& ev) {
   if (g.params[P::Family] == family::kCribbage) return false;
   if (g.params[P::HasWaste] == 1) return WasteClick(g, ev);
   const int type = g.params[P::RedealType];
-  if ((type > 0 && Stock(g).empty()) || type == 6) return Issue(g, ev, "Mazzo_Redeal");
+  if ((type > 0 && Stock(g).empty()) || type == 6) return Issue(g, ev, command::kRedeal);
   return DealClick(g, ev);
 }
 

@@ -10,6 +10,7 @@
 #include "rules/history.h"
 #include "rules/pile_facts.h"
 #include "rules/stock_internal.h"
+#include "rules/stock.h"
 
 namespace orv::stock {
 
@@ -34,10 +35,10 @@ constexpr int kThreeReserveRedeal = 18;
 std::optional<DealRange> RangeOf(const Game& g, std::string_view command) {
   const int tableau = facts::TableauInPlay(g);
   const int reserves = facts::ReservesInPlay(g);
-  if (command == "Add_Tableaus") return DealRange{PileGroup::Tableau, 0, tableau - 1, Takes::ByCode};
-  if (command == "Add_Tableaus_Last") return DealRange{PileGroup::Tableau, 0, tableau - 1, Takes::Every};
-  if (command == "Fill_Tableaus") return DealRange{PileGroup::Tableau, 0, tableau - 1, Takes::OnlyEmpty};
-  if (command == "Add_Reserves") return DealRange{PileGroup::Reserve, 0, reserves - 1, Takes::ByCode};
+  if (command == command::kDealTableaus) return DealRange{PileGroup::Tableau, 0, tableau - 1, Takes::ByCode};
+  if (command == command::kDealTableausLast) return DealRange{PileGroup::Tableau, 0, tableau - 1, Takes::Every};
+  if (command == command::kFillTableaus) return DealRange{PileGroup::Tableau, 0, tableau - 1, Takes::OnlyEmpty};
+  if (command == command::kDealReserves) return DealRange{PileGroup::Reserve, 0, reserves - 1, Takes::ByCode};
   const size_t underscore = command.rfind('_');
   const auto number = ParseInt(command.substr(underscore + 1));
   if (!number) return std::nullopt;
@@ -79,7 +80,7 @@ bool AnyOfFirstReservesHoldsCards(const Game& g, int count) {
 bool ReserveDealAllowed(Game& g, Events& ev, std::string_view command, DealRange& range) {
   if (g.params[P::ReserveStockDeal] == kLastReserveCode && !RedealsRemain(g)) return false;
   if (g.params[P::RedealType] != kThreeReserveRedeal) return true;
-  if (command == "Add_Reserves") range.last = std::min(range.last, 2 - (g.state.dealCounter - 1));
+  if (command == command::kDealReserves) range.last = std::min(range.last, 2 - (g.state.dealCounter - 1));
   if (facts::AnyTableauEmpty(g) && AnyOfFirstReservesHoldsCards(g, 3)) {
     ev.Message("Fill in any gaps in the tableau before dealing.");
     return false;

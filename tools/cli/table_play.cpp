@@ -109,7 +109,7 @@ bool ClickStock(Engine& e) {
   StockClick(g, e.events);
   // The release over an armed stock performs what the press only armed.
   if (g.state.stockPressed) {
-    ExecuteMove(g, e.events, 1, "Mazzo_Vis");
+    ExecuteMove(g, e.events, 1, command::kTurn);
     g.state.stockPressed = false;
   }
   return PositionText(e) != before;
@@ -136,7 +136,7 @@ bool StockWouldAct(Engine& e) {
   NullEvents quiet;
   const std::string before = PositionText(e);
   StockClick(g, quiet);
-  if (g.state.stockPressed) ExecuteMove(g, quiet, 1, "Mazzo_Vis");
+  if (g.state.stockPressed) ExecuteMove(g, quiet, 1, command::kTurn);
   const bool acts = PositionText(e) != before;
 
   for (size_t i = 0; i < lines.size(); ++i) g.undo.groups[i].resize(lines[i]);
