@@ -2,7 +2,7 @@
 // message, saved data, an exit status, and never an abort.
 #include "shell/error_boundary.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -17,19 +17,22 @@ namespace {
 
 constexpr const char* kMustClose = "Orvane 2003 met an unexpected error and must close.\r";
 
-// A widget whose key handler runs whatever the test gives it.
+// A widget whose handler runs whatever the test gives it. The handler takes
+// an event of the program's own: a key or mouse event would also pass, but
+// Qt, built without exceptions, keeps a guard pointer on their way that an
+// exception leaves unreleased, and the leak check would report Qt's 16 bytes.
 class FailingWidget : public QWidget {
  public:
-  explicit FailingWidget(std::function<void()> onKey) : onKey_(std::move(onKey)) {}
+  explicit FailingWidget(std::function<void()> onEvent) : onEvent_(std::move(onEvent)) {}
 
  protected:
-  void keyPressEvent(QKeyEvent*) override { onKey_(); }
+  void customEvent(QEvent*) override { onEvent_(); }
 
  private:
-  std::function<void()> onKey_;
+  std::function<void()> onEvent_;
 };
 
-QKeyEvent* KeyPress() { return new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")); }
+QEvent* Poke() { return new QEvent(QEvent::User); }
 
 class ErrorBoundaryTest : public ::testing::Test {
  protected:
@@ -45,8 +48,8 @@ class ErrorBoundaryTest : public ::testing::Test {
 TEST_F(ErrorBoundaryTest, AThrowingHandlerEndsTheEventLoopAfterOneReport) {
   boundary.saveData = [this] { log.push_back("save"); };
   FailingWidget widget([] { throw std::runtime_error("pile 41 does not exist"); });
-  QCoreApplication::postEvent(&widget, KeyPress());
-  QCoreApplication::postEvent(&widget, KeyPress());
+  QCoreApplication::postEvent(&widget, Poke());
+  QCoreApplication::postEvent(&widget, Poke());
   // Without the boundary's exit the loop would run on. This ends it one round
   // of posted events later, with a status the test refuses: an event posted
   // while a round runs waits for the next round, which the boundary's exit
@@ -64,9 +67,9 @@ TEST_F(ErrorBoundaryTest, AThrowingHandlerEndsTheEventLoopAfterOneReport) {
 TEST_F(ErrorBoundaryTest, SavingThatFailsTooIsReportedNotThrown) {
   boundary.saveData = [] { throw std::runtime_error("disk full"); };
   FailingWidget widget([] { throw std::logic_error("bad pile"); });
-  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+  QEvent poke(QEvent::User);
 
-  EXPECT_FALSE(QCoreApplication::sendEvent(&widget, &key));
+  EXPECT_FALSE(QCoreApplication::sendEvent(&widget, &poke));
   EXPECT_TRUE(boundary.Failed());
   const std::vector<std::string> expected = {
       std::string("report: ") + kMustClose + "bad pile\r\rSome of your settings could not be saved: disk full"};
