@@ -128,9 +128,9 @@ void DealFrom(Game& g, Events& ev, DeckOrder& deck) {
 
   ReduceDeckForDealType(g, deck);
   PrefillFoundations(g, deck);
-  if (g.params[P::DealType] == 21)
+  if (g.params[P::DealType] == kAcesToGapsRoyalFoundations)
     std::erase_if(deck, [](int card) { return CardRank(card) >= 11 && CardRank(card) <= 13; });
-  if (g.params[P::FoundationBaseMode] == 5) SameRankFoundations(g, deck);
+  if (g.params[P::FoundationBaseMode] == kBaseSameRankEverywhere) SameRankFoundations(g, deck);
   SecondWasteCard(g, deck);
 
   DealTableau(g, deck, true);

@@ -21,6 +21,58 @@ class Events;
 // unfilled place (the gap code "000"): the order is built by filling places.
 using DeckOrder = std::vector<int>;
 
+// Deal types (parameter 36): stripped decks and special distributions.
+enum DealType : int {
+  kKingsUnderTheStock = 1,
+  kRunsFromKings = 2,
+  kNoRankTwice = 3,
+  kRunsFromQueens = 4,
+  kPilesByRankFromTwo = 5,
+  kPilesByRankFromAce = 6,
+  kBottomCardsHome = 7,
+  kAcesToGaps = 8,
+  kNumberedPuzzle = 9,
+  kOneRandomPileEmpty = 10,
+  kOneOfEachRank = 11,
+  kChosenCards = 12,
+  kFoundationsShowCards = 13,
+  kOneSuitToNine = 14,
+  kKingsToGapsPaddedToNine = 15,
+  kNoCourtQueensOrKings = 16,
+  kClock = 17,
+  kRowSums = 18,
+  kAcesToGapsRoyalFoundations = 21,
+  kFourRowsWithGaps = 22,
+};
+
+// Foundation base-rank modes (parameter 1): how the deal sets the bases.
+enum BaseRankMode : int {
+  kBaseFromFirstCard = 1,
+  kBaseFromFoundationZero = 2,
+  kBaseAboveReserveBottoms = 3,
+  kBaseSplitAtFour = 4,
+  kBaseSameRankEverywhere = 5,
+  kBaseDescending = 6,
+  kBaseByCardPlace = 7,
+  kBaseAroundFoundationFour = 8,
+};
+
+// Foundation initial-card codes (parameter 103 + k) with a meaning of their
+// own; the post-deal moves read the first one.
+enum InitialCardCode : int {
+  kFirstCardOfOrder = 20,
+  kFirstOfNewSuit = 21,
+  kFirstOfNewRank = 22,
+  kFirstCardPlusSuits = 91,
+  kBaseOfFoundationZero = 92,
+  kAcesThenHome = 93,
+  kAcesThenHomeFromOwnPile = 94,
+  kKingsAndAcesThenHomeByGroup = 95,
+  kAcesHomeRefilledFromStock = 96,
+  kRanksTwoToNine = 97,
+  kReserveAcesHomeRefilled = 98,
+};
+
 // ---- The deck order (deal_order.cpp) ----
 
 // The first unfilled place at or after `start` (forward) or at or before it

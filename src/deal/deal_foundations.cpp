@@ -48,7 +48,7 @@ bool DiffersFromLower(Game& g, int k, Same same) {
 int TakeInitialCard(Game& g, DeckOrder& deck, int k, int x) {
   auto named = [&](int card) { return TakeCard(deck, card) ? card : 0; };
   switch (x) {
-    case 91: {
+    case kFirstCardPlusSuits: {
       const int deckCards = g.params[P::DeckCards];
       int card = FirstCard(deck);
       if (card == 0) return 0;
@@ -57,15 +57,16 @@ int TakeInitialCard(Game& g, DeckOrder& deck, int k, int x) {
       if (deckCards > 0 && card > deckCards) card = (card - 1) % deckCards + 1;
       return named(card);
     }
-    case 93: case 94: return named(13 * k + 1);
-    case 95: return named(k <= 3 ? 13 * (k + 1) : 13 * k - 51);
-    case 92: case 96: case 97: case 98: return 0;
-    case 20: return TakeFirstCard(deck);
-    case 21:
+    case kAcesThenHome: case kAcesThenHomeFromOwnPile: return named(13 * k + 1);
+    case kKingsAndAcesThenHomeByGroup: return named(k <= 3 ? 13 * (k + 1) : 13 * k - 51);
+    case kBaseOfFoundationZero: case kAcesHomeRefilledFromStock: case kRanksTwoToNine: case kReserveAcesHomeRefilled:
+      return 0;
+    case kFirstCardOfOrder: return TakeFirstCard(deck);
+    case kFirstOfNewSuit:
       return TakeFirstCard(deck, [&](int c) {
         return DiffersFromLower(g, k, [c](int b) { return CardSuit(b) == CardSuit(c); });
       });
-    case 22:
+    case kFirstOfNewRank:
       return TakeFirstCard(deck, [&](int c) {
         return CardRank(c) != 13 && DiffersFromLower(g, k, [c](int b) { return CardRank(b) == CardRank(c); });
       });
@@ -82,13 +83,13 @@ void PrefillFoundations(Game& g, DeckOrder& deck) {
   for (int k = 0; k < FoundationsInPlay(g); ++k) {
     const int x = g.params[P::FoundationInitialCard + k];
     if (x == 0) continue;
-    if (x == 92) SetBase(g, k, Base(g, 0));
+    if (x == kBaseOfFoundationZero) SetBase(g, k, Base(g, 0));
     if (const int card = TakeInitialCard(g, deck, k, x); card != 0) {
       ToFoundation(g, k, card);
       SetBase(g, k, BaseRankOf(card));
     }
   }
-  if (g.params[P::FoundationInitialCard] == 97) {
+  if (g.params[P::FoundationInitialCard] == kRanksTwoToNine) {
     for (int k = 0; k < 8; ++k) {
       const int rank = k + 2;
       if (const int card = TakeFirstCard(deck, [rank](int c) { return CardRank(c) == rank; }); card != 0) {
@@ -130,31 +131,31 @@ void BaseRanksByMode(Game& g, DeckOrder& deck) {
     return card;
   };
   switch (mode) {
-    case 1:
+    case kBaseFromFirstCard:
       if (const int card = dealTo(0); card != 0)
         for (int k = 0; k < kFoundationPiles; ++k) SetBase(g, k, BaseRankOf(card));
       break;
-    case 2:
+    case kBaseFromFoundationZero:
       for (int k = 0; k < FoundationsInPlay(g); ++k) dealTo(k);
       if (const int bottom = FoundationBottom(g, 0); bottom != 0)
         for (int k = 0; k < FoundationsInPlay(g); ++k) SetBase(g, k, BaseRankOf(bottom));
       break;
-    case 3:
+    case kBaseAboveReserveBottoms:
       for (int k = 0; k < std::min(FoundationsInPlay(g), kReservePiles); ++k)
         if (const int bottom = BottomCard(PileOf(g, PileGroup::Reserve, k)); bottom != 0)
           SetBase(g, k, ShiftRank(BaseRankOf(bottom), 1));
       break;
-    case 4:
+    case kBaseSplitAtFour:
       if (const int card = dealTo(0); card != 0)
         for (int k = 0; k < 8; ++k) SetBase(g, k, ShiftRank(BaseRankOf(card), k < 4 ? 0 : 1));
       break;
-    case 6:
+    case kBaseDescending:
       if (const int card = dealTo(0); card != 0) {
         SetBase(g, 0, BaseRankOf(card));
         for (int k = 1; k < kFoundationPiles; ++k) SetBase(g, k, ShiftRank(Base(g, k - 1), -1));
       }
       break;
-    case 7: {
+    case kBaseByCardPlace: {
       // A joker has no place in this layout: it stays in the deck order.
       const int card = TakeFirstCard(deck, [](int c) { return !IsJoker(c); });
       if (card == 0) break;
@@ -164,7 +165,7 @@ void BaseRanksByMode(Game& g, DeckOrder& deck) {
       g.state.dealtSuit = static_cast<std::int16_t>(CardSuit(card));
       break;
     }
-    case 8:
+    case kBaseAroundFoundationFour:
       if (const int card = dealTo(4); card != 0) {
         const int rank = BaseRankOf(card);
         SetBase(g, 4, rank);
@@ -180,8 +181,9 @@ void TableauBaseBelowFoundation(Game& g) {
   // Below a base that is no rank ("any", a letter code) any card may start.
   const int base = Base(g, 0);
   const int below = base >= 1 && base <= 13 ? PrevRank(base) : -1;
+  constexpr int kBelowFoundationBase = 91;  // the tableau base code the deal resolves
   for (int k = 0; k < kTableauPiles; ++k)
-    if (g.params[P::TableauBaseRank + k] == 91) g.params.Set(P::TableauBaseRank + k, below);
+    if (g.params[P::TableauBaseRank + k] == kBelowFoundationBase) g.params.Set(P::TableauBaseRank + k, below);
 }
 
 void AcesFromReserveAndWaste(Game& g) {

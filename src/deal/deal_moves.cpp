@@ -113,8 +113,8 @@ void TableauCardsToFoundations(Game& g, Events& ev, int code) {
   ScanPlaces(g, PileGroup::Tableau, [&](int k, size_t row) {
     if (PlayableCard(g, PileGroup::Tableau, k, row) == 0) return false;
     std::array<int, 2> range = {0, last};
-    if (code == 94) range[0] = k;
-    if (code == 95) range = GroupOfFour(pileByPile ? static_cast<int>(row) : k);
+    if (code == kAcesThenHomeFromOwnPile) range[0] = k;
+    if (code == kKingsAndAcesThenHomeByGroup) range = GroupOfFour(pileByPile ? static_cast<int>(row) : k);
     // The cards above close up: the place holds the next card now.
     return SendToFoundation(g, ev, TableauRef(k), 3 * row, range[0], std::min(range[1], last));
   });
@@ -123,9 +123,9 @@ void TableauCardsToFoundations(Game& g, Events& ev, int code) {
 void PostDealMoves(Game& g, Events& ev) {
   const int code = g.params[P::FoundationInitialCard];
   switch (code) {
-    case 93: case 94: case 95: TableauCardsToFoundations(g, ev, code); break;
-    case 96: AcesHomeRefilled(g, ev, PileGroup::Tableau); break;
-    case 98: {
+    case kAcesThenHome: case kAcesThenHomeFromOwnPile: case kKingsAndAcesThenHomeByGroup: TableauCardsToFoundations(g, ev, code); break;
+    case kAcesHomeRefilledFromStock: AcesHomeRefilled(g, ev, PileGroup::Tableau); break;
+    case kReserveAcesHomeRefilled: {
       // The reserves' aces are judged by the ordinary rule, not by the
       // foundations' own codes.
       std::array<int, kFoundationPiles> rules{};

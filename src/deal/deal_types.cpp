@@ -224,18 +224,18 @@ int NumberedPuzzleSize(const Game& g) { return g.params[P::TableauCount]; }
 
 void ReduceDeckForDealType(Game& g, DeckOrder& deck) {
   switch (g.params[P::DealType]) {
-    case 9: {
+    case kNumberedPuzzle: {
       const int n = NumberedPuzzleSize(g);
       if (n <= 13) std::erase_if(deck, [n](int c) { return c < 1 || c > n; });
       else std::erase_if(deck, [n](int c) { return c < 1 || (c > 13 && c < 27) || c > n + 13; });
       break;
     }
-    case 11: {
+    case kOneOfEachRank: {
       const int n = g.params[P::TableauCount];
       KeepFirstOfEach(deck, [n](int c) { return CardRank(c) >= 1 && CardRank(c) <= n; }, false);
       break;
     }
-    case 12: {
+    case kChosenCards: {
       const int piles = g.params[P::TableauCount];
       std::set<int> keep = {1, 5, 15, 19, 29, 43, 53, 57, 67, 71, 81, 95};
       if (piles != 3) keep.insert({9, 23, 33, 37, 47, 51, 61, 75, 85, 89, 99, 103});
@@ -243,56 +243,56 @@ void ReduceDeckForDealType(Game& g, DeckOrder& deck) {
       std::erase_if(deck, [&keep](int c) { return keep.count(c) == 0; });
       break;
     }
-    case 14: {
+    case kOneSuitToNine: {
       const auto first = std::find_if(deck.begin(), deck.end(), [](int c) { return CardSuit(c) >= 0; });
       const int suit = first == deck.end() ? -1 : CardSuit(*first);
       KeepFirstOfEach(deck, [suit](int c) { return CardSuit(c) == suit && CardRank(c) <= 9; }, true);
       break;
     }
-    case 16: DropCards(deck, [](int c) { return CardRank(c) == 12 || CardRank(c) == 13; }); break;
+    case kNoCourtQueensOrKings: DropCards(deck, [](int c) { return CardRank(c) == 12 || CardRank(c) == 13; }); break;
     default: break;
   }
 }
 
 void ApplyDealType(Game& g, Events& ev, DeckOrder& deck) {
   switch (g.params[P::DealType]) {
-    case 1: KingsUnderTheStock(g); break;
-    case 2: RunsFromLeader(g, ev, deck, 13); break;
-    case 4: RunsFromLeader(g, ev, deck, 12); break;
-    case 3: NoRankTwice(g); break;
-    case 5: PilesByRank(g, deck, 2); break;
-    case 6: PilesByRank(g, deck, 1); break;
-    case 7: BottomCardsHome(g, ev); break;
-    case 8: RankToGaps(g, 1); break;
-    case 21:
+    case kKingsUnderTheStock: KingsUnderTheStock(g); break;
+    case kRunsFromKings: RunsFromLeader(g, ev, deck, 13); break;
+    case kRunsFromQueens: RunsFromLeader(g, ev, deck, 12); break;
+    case kNoRankTwice: NoRankTwice(g); break;
+    case kPilesByRankFromTwo: PilesByRank(g, deck, 2); break;
+    case kPilesByRankFromAce: PilesByRank(g, deck, 1); break;
+    case kBottomCardsHome: BottomCardsHome(g, ev); break;
+    case kAcesToGaps: RankToGaps(g, 1); break;
+    case kAcesToGapsRoyalFoundations:
       RankToGaps(g, 1);
       RoyalFoundations(g);
       break;
-    case 9: {
+    case kNumberedPuzzle: {
       const int n = NumberedPuzzleSize(g);
       const int hole = n > 13 ? n + 13 : n;
       for (int k = 0; k < TableauInPlay(g); ++k)
         if (!Tableau(g, k).empty() && CardAt(Tableau(g, k), 1) == hole) g.table.SetPile(TableauRef(k), {});
       break;
     }
-    case 10: {
+    case kOneRandomPileEmpty: {
       // A draw below the pile count less one: the last pile always stays.
       const int k = g.random.Random(TableauInPlay(g) - 1);
       g.table.SetPile(TableauRef(k), {});
       break;
     }
-    case 13:
+    case kFoundationsShowCards:
       for (int k = 0; k < FoundationsInPlay(g); ++k)
         if (const int card = TakeFirstCard(deck)) g.table.AppendCardCode(PileGroup::Foundation, k, card, "1");
       break;
-    case 15:
+    case kKingsToGapsPaddedToNine:
       RankToGaps(g, 13);
       for (int k = 0; k < TableauInPlay(g); ++k)
         while (CodeCount(Tableau(g, k)) < 9) g.table.AppendCardCode(PileGroup::Tableau, k, 0, {});
       break;
-    case 17: ClockDeal(g, deck); break;
-    case 18: RowSums(g, deck); break;
-    case 22: FourRowsWithGaps(g, deck); break;
+    case kClock: ClockDeal(g, deck); break;
+    case kRowSums: RowSums(g, deck); break;
+    case kFourRowsWithGaps: FourRowsWithGaps(g, deck); break;
     default: break;
   }
 }

@@ -58,6 +58,25 @@ bool QueenOfFoundationSuit(const Game& g, int k, int card) {
 }
 
 int ReserveCards(const Game& g, int k) { return static_cast<int>(CodeCount(ReservePile(g, k))); }
+
+// Reserve rule codes (parameter 227 + k); any other code takes a single card
+// on an empty reserve.
+enum ReserveRule : int {
+  kClosed = 4,
+  kKingsWhileFirstUnderThree = 8,
+  kCourtCard = 9,
+  kAnything = 12,
+  kSingleWhileFirstUnderFive = 13,
+  kNotFromTableau = 81,
+  kFromWaste = 85,
+  kJack = 88,
+  kQueen = 89,
+  kKing = 90,
+  kOuterEndOnEmpty = 103,
+  kAcesAlternating = 107,
+  kQueenOfFoundationSuit = 119,
+  kSuitUpByOne = 145,
+};
 }  // namespace
 
 Verdict CanDropOn(const Game& g, const Lift& lift, PileRef pile) {
@@ -114,20 +133,20 @@ bool CanMoveToReserve(const Game& g, const Lift& lift, int reserve) {
   const bool single = lift.single;
   const int rank = CardRank(card);
   switch (g.params[P::ReserveRule + reserve]) {
-    case 4: return false;
-    case 8: return single && rank == 13 && ReserveCards(g, 0) < 3;
-    case 12: return true;
-    case 85: return CardLocation(g, card) == kAtWaste;
-    case 13: return single && ReserveCards(g, 0) < 5;
-    case 88: return single && empty && rank == 11;
-    case 89: return single && empty && rank == 12;
-    case 90: return single && empty && rank == 13;
-    case 103: return empty && IsAtOuterEnd(g, card);
-    case 107: return rank == 1 && (empty || OtherColourOnTop(pile, card));
-    case 119: return empty && QueenOfFoundationSuit(g, reserve, card);
-    case 145: return empty || SameSuitOneBelowOnTop(pile, card);
-    case 9: return single && empty && IsCourtCard(card);
-    case 81: return single && empty && !OnTableau(CardLocation(g, card));
+    case kClosed: return false;
+    case kKingsWhileFirstUnderThree: return single && rank == 13 && ReserveCards(g, 0) < 3;
+    case kAnything: return true;
+    case kFromWaste: return CardLocation(g, card) == kAtWaste;
+    case kSingleWhileFirstUnderFive: return single && ReserveCards(g, 0) < 5;
+    case kJack: return single && empty && rank == 11;
+    case kQueen: return single && empty && rank == 12;
+    case kKing: return single && empty && rank == 13;
+    case kOuterEndOnEmpty: return empty && IsAtOuterEnd(g, card);
+    case kAcesAlternating: return rank == 1 && (empty || OtherColourOnTop(pile, card));
+    case kQueenOfFoundationSuit: return empty && QueenOfFoundationSuit(g, reserve, card);
+    case kSuitUpByOne: return empty || SameSuitOneBelowOnTop(pile, card);
+    case kCourtCard: return single && empty && IsCourtCard(card);
+    case kNotFromTableau: return single && empty && !OnTableau(CardLocation(g, card));
     default: return single && empty;
   }
 }
