@@ -59,7 +59,7 @@ bool QueenOfFoundationSuit(const Game& g, int k, int card) {
 
 int ReserveCards(const Game& g, int k) { return static_cast<int>(CodeCount(ReservePile(g, k))); }
 
-// Reserve rule codes (parameter 227 + k); any other code takes a single card
+// Reserve rule codes (parameter 335 + k); any other code takes a single card
 // on an empty reserve.
 enum ReserveRule : int {
   kClosed = 4,
