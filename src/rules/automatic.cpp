@@ -104,7 +104,11 @@ void RemoveCompletedRun(Game& g, Events& ev, int pile) {
   const int top = CardAt(s, s.size() - 2);
   // Runs collected by "R" foundations keep red and black in equal shares:
   // each colour may fill at most half of them (a game without any passes).
-  if (code != kInSuitKingFirst && !BalanceRule(g, kByTableauRule, top)) return;
+  if (code != kInSuitKingFirst) {
+    const Verdict balanced = BalanceRule(g, kByTableauRule, top);
+    if (!balanced.notice.empty()) ev.Message(balanced.notice);
+    if (!balanced.ok) return;
+  }
 
   ev.Sound("Redeal", sr::SoundsRedeal);
   const bool hidden = g.hiddenFoundations[static_cast<size_t>(target)];
