@@ -23,8 +23,9 @@ class Events {
   virtual void PileChanged(PileRef pile) = 0;
   // The whole table changed (a new deal, an undo).
   virtual void TableChanged() = 0;
-  // A card travels from one pile to another (drawn as a flight by a view
-  // that animates; the piles announce their own change as well).
+  // A card (with the cards above it, for a run) moved from one pile to
+  // another: a view that animates draws the flight; the piles announce their
+  // own change as well. `from` is invalid for a card that lay nowhere.
   virtual void CardFlown(int /*card*/, PileRef /*from*/, PileRef /*to*/) {}
 };
 

@@ -83,8 +83,10 @@ Outcome ToFoundation(Game& g, Events& ev, int card, int foundation, bool byAutop
   RecordPosition(g, g.undo);
   const bool keepPlace =
       g.params[P::TableauKind] == kGapKeepingTableau && facts::OnTableau(CardLocation(g, card));
+  const PileRef source = g.table.Find(card).pile;
   const Location from = keepPlace ? g.table.LeaveGap(card) : g.table.RemoveCard(card);
   g.table.AppendCardCode(PileGroup::Foundation, foundation, card, "1");
+  ev.CardFlown(card, source, FoundationRef(foundation));
   if (byAutoplay)
     ev.Sound("Autoplay", sr::SoundsAutoplay);
   else
@@ -96,6 +98,7 @@ Outcome ToTableau(Game& g, Events& ev, int card, int pile, bool single) {
   if (!IsCardNumber(card)) return {};
   RecordPosition(g, g.undo);
   const int from = CardLocation(g, card);
+  const PileRef source = g.table.Find(card).pile;
   std::string run;
   if (single) {
     g.table.RemoveCard(card);
@@ -105,6 +108,7 @@ Outcome ToTableau(Game& g, Events& ev, int card, int pile, bool single) {
   }
   for (size_t pos = 1; pos + 2 <= run.size(); pos += 3)
     g.table.AppendCardCode(PileGroup::Tableau, pile, CardAt(run, pos), "1");
+  ev.CardFlown(card, source, TableauRef(pile));
 
   const bool fromTableau = facts::OnTableau(from);
   if (fromTableau) RemoveCompletedRun(g, ev, facts::TableauIndex(from));
@@ -118,8 +122,10 @@ Outcome ToTableau(Game& g, Events& ev, int card, int pile, bool single) {
 Outcome ToReserve(Game& g, Events& ev, int card, int reserve) {
   if (!IsCardNumber(card)) return {};
   RecordPosition(g, g.undo);
+  const PileRef source = g.table.Find(card).pile;
   const Location from = g.table.RemoveCard(card);
   g.table.AppendCardCode(PileGroup::Reserve, reserve, card, "1");
+  ev.CardFlown(card, source, ReserveRef(reserve));
   ev.Sound("Tableau", sr::SoundsTableau);
   return {true, from == kInTableau};
 }
@@ -128,8 +134,10 @@ Outcome ToReserve(Game& g, Events& ev, int card, int reserve) {
 Outcome ToWastePile(Game& g, Events& ev, int card, int entry) {
   if (!IsCardNumber(card)) return {};
   RecordPosition(g, g.undo);
+  const PileRef source = g.table.Find(card).pile;
   const Location from = g.table.RemoveCard(card);
   g.table.AppendCardCode(PileGroup::Stock, entry, card, "1");
+  ev.CardFlown(card, source, PileRef{PileGroup::Stock, entry});
   if (entry == 2 && g.params[P::Family] == family::kEddy) ev.Sound("Eddy", sr::SoundsEnabled);
   return {true, from == kInTableau};
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "execute_fixture.h"
+#include "support/recording_events.h"
 
 namespace orv::test {
 namespace {
@@ -93,6 +94,29 @@ TEST_F(ExecuteTest, JumpCapturesTheCardJumpedOver) {
   EXPECT_EQ(e.game.undo.Entries(), 2);
   ASSERT_TRUE(Undo(e.game, e.events));
   EXPECT_EQ(Board(), Expected("Fila03: 5H\nFila04: 7D\nFila05: 9C\nMazzo_Waste: 6S"));
+}
+
+// Each card that changes piles, the captured one included, is told as a
+// flight from where it lay to where it went, in the order they move.
+TEST_F(ExecuteTest, EveryMovedCardIsToldAsAFlight) {
+  KlondikeRules();
+  Set(P::TableauCount, 9);
+  Set(P::GridWidth, 3);
+  Set(P::ReserveCount, 1);
+  SetEach(P::TableauRule, 9, 71);
+  Deal("Fila01: 5H\nFila02: 6S\nFila04: 8C 7D\nMazzo_Vis: AH");
+  RecordingEvents events;
+  ASSERT_TRUE(ExecuteMove(e.game, events, Card("5H"), "Fila03", true));
+  ASSERT_TRUE(ExecuteMove(e.game, events, Card("AH"), "Dest01", true));
+  ASSERT_TRUE(ExecuteMove(e.game, events, Card("7D"), "Appogg01", true));
+  ASSERT_TRUE(ExecuteMove(e.game, events, Card("8C"), "Fila08", false));
+  using F = RecordingEvents::Flight;
+  const std::vector<F> expected = {
+      {Card("5H"), TableauRef(0), TableauRef(2)},        {Card("6S"), TableauRef(1), kSecondWastePile},
+      {Card("AH"), kWastePile, FoundationRef(0)},        {Card("7D"), TableauRef(3), ReserveRef(0)},
+      {Card("8C"), TableauRef(3), TableauRef(7)},
+  };
+  EXPECT_EQ(events.flights, expected);
 }
 
 TEST_F(ExecuteTest, FamiliesOneAndQuestionMarkExchangeAMisplacedBottomCard) {
