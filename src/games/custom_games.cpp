@@ -17,12 +17,12 @@ constexpr int kBasePos = 55, kBaseWidth = 4;
 constexpr int kListedDefinitionWidth = 7;
 
 constexpr int kTableauPiles = 40, kFoundations = 16;
+constexpr int kLastCustomGame = 9999, kLastCatalogueGame = 999;
 
 // The block's custom game number; a block without one (or with a catalogue
 // number) defines nothing.
 std::optional<int> BlockNumber(std::string_view first) {
-  const auto number = games::NumberField(Mid(first, kNumberPos, kNumberWidth));
-  return number && *number >= kFirstCustomGame ? number : std::nullopt;
+  return games::NumberField(Mid(first, kNumberPos, kNumberWidth), kFirstCustomGame, kLastCustomGame);
 }
 
 std::string BlockDefinition(const std::vector<std::string>& lines, size_t first) {
@@ -82,7 +82,7 @@ CustomGame Catalogue::FindCustomGame(int number) const {
   for (size_t i = kFirstBlockLine; i < lines->size(); i += kBlockLines) {
     const std::string& first = (*lines)[i];
     if (BlockNumber(first) != number) continue;
-    const int base = games::NumberField(Mid(first, kBasePos, kBaseWidth)).value_or(-1);
+    const int base = games::NumberField(Mid(first, kBasePos, kBaseWidth), 0, kLastCatalogueGame).value_or(-1);
     return {base, BlockDefinition(*lines, i)};
   }
   return {};

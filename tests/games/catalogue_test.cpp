@@ -76,8 +76,11 @@ TEST_F(CatalogueTest, DamagedCatalogueLineNamesFileAndLine) {
   };
   const Case cases[] = {
       {"008 01", "the catalogue line is too short to hold a game number"},
-      {"008 0x8 00Spider", "the game number is not a number"},
-      {"0x8 018 00Spider", "the group code is not a number"},
+      {"008 0x8 00Spider", "the game number is not a number from 0 to 999"},
+      {"008 -12 00Spider", "the game number is not a number from 0 to 999"},
+      {"0x8 018 00Spider", "the group code is not a number from 2 to 27"},
+      {"028 018 00Spider", "the group code is not a number from 2 to 27"},
+      {"-08 018 00Spider", "the group code is not a number from 2 to 27"},
   };
   for (const auto& c : cases) {
     host.messages.clear();
@@ -161,8 +164,9 @@ TEST_F(CatalogueTest, PopularGamesInFileOrder) {
 }
 
 TEST_F(CatalogueTest, PopularGamesSkipLinesThatHoldNoNumber) {
-  dir.Write("GAMES.DAT", JoinLines({"[Sect1]", "[SectS]", Scramble("18"), "", Scramble("x1"), Scramble(" 7 ")}));
-  EXPECT_EQ(Make().PopularGames(), (std::vector<int>{18, 7}));
+  dir.Write("GAMES.DAT", JoinLines({"[Sect1]", "[SectS]", Scramble("18"), "", Scramble("x1"), Scramble(" 7 "),
+                                    Scramble("-5"), Scramble("1000"), Scramble("999")}));
+  EXPECT_EQ(Make().PopularGames(), (std::vector<int>{18, 7, 999}));
   dir.Write("GAMES.DAT", "");
   EXPECT_TRUE(Make().PopularGames().empty());
 }
