@@ -28,8 +28,9 @@ GameParameters Junk() {
   return p;
 }
 
+// A fixture game's parameters with these values.
 GameParameters With(std::initializer_list<std::pair<int, int>> values) {
-  GameParameters p;
+  GameParameters p = test::DefaultParameters();
   for (auto [n, v] : values) p.Set(n, v);
   return p;
 }
@@ -40,13 +41,19 @@ class GameLoadingTest : public ::testing::Test {
   RecordingHost host;
   Catalogue catalogue{dir.path(), dir / "data/"};
 
-  void WriteLines(const std::vector<std::string>& matrixLines, const std::vector<FixtureGame>& games = kGames) {
+  // The catalogue, then these matrix lines as they are: the matrix may be
+  // incomplete.
+  void WriteSparse(const std::vector<std::string>& matrixLines, const std::vector<FixtureGame>& games = kGames) {
     std::vector<std::string> lines = CatalogueSection(games);
     lines.insert(lines.end(), matrixLines.begin(), matrixLines.end());
     dir.Write("GAMES.DAT", JoinLines(lines));
     ASSERT_TRUE(catalogue.Load(host));
   }
-  void WriteValues(const FixtureValues& values) { WriteLines(test::MatrixSection(values)); }
+  // The lines, and after them default lines for every parameter they leave out.
+  void WriteLines(const std::vector<std::string>& matrixLines, const std::vector<FixtureGame>& games = kGames) {
+    WriteSparse(test::CompleteMatrix(matrixLines, games.size()), games);
+  }
+  void WriteValues(const FixtureValues& values) { WriteLines(test::MatrixSection(values, kGames.size())); }
 
   // Loads into parameters full of junk, so that a stale entry would show.
   GameParameters Load(int game, bool expectOk = true) {
@@ -137,8 +144,88 @@ TEST_F(GameLoadingTest, DamagedMatrixLineIsReportedAndLeavesNothingLoaded) {
   }
 }
 
+// A file cut short loses its last parameter lines; the game would then be
+// dealt with 0 for every value it lost.
+TEST_F(GameLoadingTest, MatrixWithoutALineForEveryParameterIsDamaged) {
+  const std::vector<std::string> full = test::MatrixSection({{375, {10, 8}}}, kGames.size());
+  auto without = [&](int number, int count) {
+    std::vector<std::string> lines = full;
+    const auto first = lines.begin() + 1 + number;  // after the header
+    lines.erase(first, first + count);
+    return lines;
+  };
+  std::vector<std::string> blanked = full;
+  blanked[1 + 375] = "";
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"cut after 0249", without(250, 253), "no line for parameter 0250 (253 parameters are missing)"},
+      {"one line lost", without(375, 1), "no line for parameter 0375"},
+      {"the last line lost", without(502, 1), "no line for parameter 0502"},
+      {"a line left blank", blanked, "no line for parameter 0375"},
+      {"a header only", {"[Sect2]"}, "no line for parameter 0001 (502 parameters are missing)"},
+  };
+  for (const auto& c : cases) {
+    for (int game : {18, 3, 999}) {
+      host.messages.clear();
+      WriteSparse(c.lines);
+      EXPECT_EQ(Load(game, false), GameParameters{}) << c.name;
+      ASSERT_EQ(host.messages.size(), 1u) << c.name;
+      EXPECT_EQ(host.messages[0].text, "The game definitions file is damaged:\r" + (dir / "GAMES.DAT") +
+                                           "\rthe parameter section [Sect2] has " + c.detail +
+                                           "\rPlease reinstall the program.")
+          << c.name;
+    }
+  }
+  // Parameter 0 belongs to no rule: a matrix may start at parameter 1.
+  host.messages.clear();
+  WriteSparse(without(0, 1));
+  EXPECT_EQ(Load(18), With({{375, 10}}));
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// Wherever the cut falls, a game is loaded whole or refused with one
+// message: its values never come half from the file and half as zeros.
+TEST_F(GameLoadingTest, DefinitionsFileCutShortIsNeverPlayedHalfLoaded) {
+  const std::string text = test::DefinitionsText(kGames, {{375, {10, 8}}, {378, {104, 52}}}, {18});
+  const size_t matrixEnd = text.find("[SectS]");
+  struct Case {
+    const char* name;
+    size_t cut;
+    bool loads18, loads3;
+  };
+  const Case cases[] = {
+      {"in half", text.size() / 2, false, false},
+      {"at a line end in the matrix", text.find("\r\n", text.size() / 2) + 2, false, false},
+      {"inside the last value of the matrix", matrixEnd - 3, true, false},  // only column 1 is short
+      {"after the matrix", matrixEnd, true, true},
+  };
+  for (const auto& c : cases) {
+    dir.Write("GAMES.DAT", text.substr(0, c.cut));
+    ASSERT_TRUE(catalogue.Load(host)) << c.name;
+    for (int game : {18, 3}) {
+      host.messages.clear();
+      const bool loads = game == 18 ? c.loads18 : c.loads3;
+      const GameParameters params = Load(game, loads);
+      if (loads) {
+        EXPECT_EQ(params, game == 18 ? With({{375, 10}, {378, 104}}) : With({{375, 8}, {378, 52}})) << c.name;
+        EXPECT_TRUE(host.messages.empty()) << c.name;
+      } else {
+        EXPECT_EQ(params, GameParameters{}) << c.name;
+        ASSERT_EQ(host.messages.size(), 1u) << c.name;
+        EXPECT_EQ(host.messages[0].text.rfind("The game definitions file is damaged:\r" + (dir / "GAMES.DAT") + "\r", 0),
+                  0u)
+            << c.name;
+      }
+    }
+  }
+}
+
 TEST_F(GameLoadingTest, MissingFileOrMatrixIsReported) {
-  WriteLines({"[SectS]"});
+  WriteSparse({"[SectS]"});
   EXPECT_EQ(Load(18, false), GameParameters{});
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].text.find("[Sect2] is missing"), std::string::npos);
@@ -183,18 +270,23 @@ TEST_F(GameLoadingTest, BackupTakenAtLoadUndoesTheDealsChanges) {
 TEST_F(GameLoadingTest, ReadGameValuesFindsEachParameterByItsNumber) {
   const int wanted[] = {3, 0, -5, 9, 1, 2};
   // The matrix may start at parameter 0 or at parameter 1.
-  WriteValues({{0, {10, 20}}, {1, {11, 21}}, {2, {12, 22}}, {3, {13, 23}}});
+  auto sparse = [](const FixtureValues& values) {
+    std::vector<std::string> lines{"[Sect2]"};
+    for (const auto& [number, columns] : values) lines.push_back(MatrixLine(number, {ValueField(columns[0]), ValueField(columns[1])}));
+    return lines;
+  };
+  WriteSparse(sparse({{0, {10, 20}}, {1, {11, 21}}, {2, {12, 22}}, {3, {13, 23}}}));
   EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{23, 20, -99, -99, 21, 22}));
   EXPECT_EQ(catalogue.ReadGameValues(18, wanted), (std::vector<int>{13, 10, -99, -99, 11, 12}));
-  WriteValues({{1, {11, 21}}, {2, {12, 22}}, {3, {13, 23}}});
+  WriteSparse(sparse({{1, {11, 21}}, {2, {12, 22}}, {3, {13, 23}}}));
   EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{23, -99, -99, -99, 21, 22}));
   // A negative line number is no parameter, even when one is asked for.
-  WriteLines({"[Sect2]", MatrixLine(-5, {ValueField(1), ValueField(2)})});
+  WriteSparse({"[Sect2]", MatrixLine(-5, {ValueField(1), ValueField(2)})});
   EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>(6, -99)));
 }
 
 TEST_F(GameLoadingTest, ReadGameValuesGivesMinus99ForAnUnreadableValue) {
-  WriteLines({"[Sect2]", MatrixLine(1, {ValueField(1), "   bad    "}), MatrixLine(2, {ValueField(2)})});
+  WriteSparse({"[Sect2]", MatrixLine(1, {ValueField(1), "   bad    "}), MatrixLine(2, {ValueField(2)})});
   const int wanted[] = {1, 2};
   EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{-99, -99}));
   EXPECT_EQ(catalogue.ReadGameValues(18, wanted), (std::vector<int>{1, 2}));
