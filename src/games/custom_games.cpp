@@ -44,18 +44,23 @@ void SetPiles(GameParameters& params, int first, int piles, std::optional<int> v
 }  // namespace
 
 void ApplyCustomDefinition(std::string_view definition, GameParameters& params) {
-  auto field = [&](int pos, int width) { return games::NumberField(Mid(definition, pos, width)); };
-  if (auto turned = field(1, 3)) params.Set(P::StockTurnCount, *turned);
-  if (auto deals = field(4, 3)) params.Set(P::Deals, *deals);
+  // A value the parameter does not allow is as good as no value: the game
+  // keeps its base game's rule there rather than deal an unplayable table.
+  auto field = [&](int pos, int width, int number) -> std::optional<int> {
+    const auto value = games::NumberField(Mid(definition, pos, width));
+    return value && IsAllowedValue(number, *value) ? value : std::nullopt;
+  };
+  if (auto turned = field(1, 3, P::StockTurnCount)) params.Set(P::StockTurnCount, *turned);
+  if (auto deals = field(4, 3, P::Deals)) params.Set(P::Deals, *deals);
 
   // A damaged pile count must not reach into the neighbouring parameters.
   const int piles = std::clamp(params[P::TableauCount], 0, kTableauPiles);
   const int foundations = std::clamp(params[P::FoundationCount], 0, kFoundations);
   SetPiles(params, P::TableauBaseRank, piles, TableauBaseRankCode(Mid(definition, 7, 1)));
-  SetPiles(params, P::TableauDirection, piles, field(8, 2));
-  SetPiles(params, P::TableauRule, piles, field(10, 3));
-  SetPiles(params, P::FoundationDirection, foundations, field(13, 2));
-  SetPiles(params, P::FoundationRule, foundations, field(15, 3));
+  SetPiles(params, P::TableauDirection, piles, field(8, 2, P::TableauDirection));
+  SetPiles(params, P::TableauRule, piles, field(10, 3, P::TableauRule));
+  SetPiles(params, P::FoundationDirection, foundations, field(13, 2, P::FoundationDirection));
+  SetPiles(params, P::FoundationRule, foundations, field(15, 3, P::FoundationRule));
 }
 
 std::optional<std::vector<CustomGameEntry>> Catalogue::ListCustomGames() const {

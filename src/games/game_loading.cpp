@@ -71,6 +71,16 @@ std::string MissingLinesFault(const std::vector<bool>& seen) {
   return "the parameter section [Sect2] has no line for parameter " + IntToFixed(first, 4) +
          (missing > 1 ? " (" + std::to_string(missing) + " parameters are missing)" : std::string());
 }
+
+// The game as a message names it. A custom game's values are its base
+// game's column, so that game is named too.
+std::string GameLabel(const Catalogue& catalogue, int game, int column, int baseGame) {
+  std::string label = "game " + std::to_string(game);
+  const int catalogueGame = game >= kFirstCustomGame ? baseGame : game;
+  if (game >= kFirstCustomGame && baseGame >= 0) label += ", based on game " + std::to_string(baseGame);
+  if (column >= 0) label += " \"" + catalogue.GameName(catalogueGame) + "\"";
+  return label;
+}
 }  // namespace
 
 bool Catalogue::LoadGameParameters(Host& host, int game, GameParameters& params, PileRuleBackup& backup) const {
@@ -85,8 +95,8 @@ bool Catalogue::LoadGameParameters(Host& host, int game, GameParameters& params,
     games::ReportMissingFile(host, path);
     return false;
   }
-  // Half a column would deal a game nobody defined: the game is refused and
-  // nothing of it stays loaded.
+  // Half a column, or values no rule knows, would deal a game nobody defined:
+  // the game is refused and nothing of it stays loaded.
   auto refuse = [&](std::string_view detail) {
     params.Clear();
     games::ReportDamagedDefinitions(host, path, detail);
@@ -100,6 +110,9 @@ bool Catalogue::LoadGameParameters(Host& host, int game, GameParameters& params,
   }
   if (!found) return refuse("the parameter section [Sect2] is missing");
   if (const std::string fault = MissingLinesFault(seen); !fault.empty()) return refuse(fault);
+  if (const auto bad = FirstValueNotAllowed(params))
+    return refuse(GameLabel(*this, game, column, definition.baseGame) + ": parameter " + ParameterLabel(*bad) +
+                  " is " + std::to_string(params[*bad]) + ", allowed " + AllowedValuesText(*bad));
   if (custom) ApplyCustomDefinition(definition.definition, params);
   backup.Save(params);
   return true;
@@ -123,8 +136,9 @@ std::optional<std::vector<int>> Catalogue::ReadGameValues(int game, std::span<co
     if (!number || *number < 0) continue;
     for (size_t i = 0; i < numbers.size(); ++i) {
       if (numbers[i] != *number) continue;
+      // A value the game may not hold is as unreadable as a damaged one.
       int value = 0;
-      values[i] = ReadValue(line, column, value).empty() ? value : kMissingValue;
+      values[i] = ReadValue(line, column, value).empty() && IsAllowedValue(*number, value) ? value : kMissingValue;
     }
   }
   return values;

@@ -31,7 +31,7 @@ std::vector<std::string> CatalogueSection(const std::vector<FixtureGame>& games)
   return lines;
 }
 
-int DefaultValue(int) { return 0; }
+int DefaultValue(int number) { return number == P::DeckCards ? 52 : 0; }
 
 GameParameters DefaultParameters() {
   GameParameters params;

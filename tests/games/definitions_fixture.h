@@ -30,7 +30,8 @@ std::string ValueField(int value);
 // then one scrambled field per column, 11 characters apart.
 std::string MatrixLine(int number, const std::vector<std::string>& fields, std::string_view noColumn = "         0");
 
-// The value a fixture game holds where its test states none.
+// The value a fixture game holds where its test states none: 0, except a
+// deck of 52 cards, since a game without cards is refused.
 int DefaultValue(int number);
 GameParameters DefaultParameters();
 
