@@ -115,6 +115,16 @@ int Catalogue::FindGameByName(std::string_view name) const {
   return -1;
 }
 
+NamedGame Catalogue::ResolveRememberedGame(int game) const {
+  if (game >= kFirstCustomGame) {
+    const CustomGame custom = FindCustomGame(game);
+    if (FindGameColumn(custom.baseGame) < 0) return {};
+    return {game, custom.name};
+  }
+  if (FindGameColumn(game) < 0) return {};
+  return {game, GameName(game)};
+}
+
 std::vector<std::string> Catalogue::AllGameNames() const {
   std::vector<std::string> names;
   for (const auto& line : gameList_)

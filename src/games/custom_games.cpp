@@ -88,7 +88,7 @@ CustomGame Catalogue::FindCustomGame(int number) const {
     const std::string& first = (*lines)[i];
     if (BlockNumber(first) != number) continue;
     const int base = games::NumberField(Mid(first, kBasePos, kBaseWidth), 0, kLastCatalogueGame).value_or(-1);
-    return {base, BlockDefinition(*lines, i)};
+    return {base, BlockDefinition(*lines, i), TrimRight(Mid(first, kNamePos, kNameWidth))};
   }
   return {};
 }

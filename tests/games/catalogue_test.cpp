@@ -146,6 +146,33 @@ TEST_F(CatalogueTest, NameAndGroupOfCatalogueAndCustomGames) {
   }
 }
 
+TEST_F(CatalogueTest, RememberedGameIsWhatTheCatalogueOrTheCustomFileHolds) {
+  const Catalogue catalogue = Loaded({{8, 18, "Spider"}, {27, 5, "Sly Fox"}});
+  struct Case {
+    int game;
+    int number;  // -1: no game
+    const char* name;
+  };
+  const Case withoutCustomFile[] = {
+      {18, 18, "Spider"}, {5, 5, "Sly Fox"}, {7, -1, ""}, {-1, -1, ""}, {8001, -1, ""}, {9999, -1, ""},
+  };
+  for (const auto& c : withoutCustomFile) {
+    const NamedGame got = catalogue.ResolveRememberedGame(c.game);
+    EXPECT_EQ(got.number, c.number) << c.game;
+    EXPECT_EQ(got.name, c.name) << c.game;
+  }
+  dir.Write("data/GAM_CUST.DAT", test::CustomGamesText({{8001, "My Spider", 18, ""}, {8002, "Orphan", 77, ""}}));
+  const Case withCustomFile[] = {
+      {8001, 8001, "My Spider"}, {8002, -1, ""},  // its base game is not listed
+      {8003, -1, ""}, {18, 18, "Spider"},
+  };
+  for (const auto& c : withCustomFile) {
+    const NamedGame got = catalogue.ResolveRememberedGame(c.game);
+    EXPECT_EQ(got.number, c.number) << c.game;
+    EXPECT_EQ(got.name, c.name) << c.game;
+  }
+}
+
 TEST_F(CatalogueTest, FindGameByNameIgnoresCaseAndTrailingBlanksOnly) {
   const Catalogue catalogue = Loaded({{8, 18, "Spider"}, {8, 24, "Spider Two"}, {8, 30, "spider"}});
   struct Case {

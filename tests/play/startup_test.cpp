@@ -64,5 +64,33 @@ TEST_F(StartupTest, ARememberedGameTheCatalogueLacksLeavesNoGameCurrent) {
   EXPECT_EQ(engine->params[P::TableauCount], 0);  // nothing loaded
 }
 
+// The settings file only remembers: the catalogue and the custom games file
+// decide which game is current and what it is called.
+TEST_F(StartupTest, TheCatalogueDecidesTheRememberedGameAndItsName) {
+  InstallDefinitions();
+  home.Write("Orvane Quillmere/GAM_CUST.DAT", "custom games\n8001My Spider" + std::string(41, ' ') + "0018\n  3\n");
+  struct Case {
+    const char* preference;
+    int game;  // -1: none
+    const char* name;
+    int tableauCount;  // 0: nothing loaded
+  };
+  const Case cases[] = {
+      {"Game=9999\nGame_name=Ghost\n", -1, "", 0},  // a custom number the custom games file lacks
+      {"Game=8000\nGame_name=Ghost\n", -1, "", 0},
+      {"Game=18\nGame_name=Klondike\n", 18, "Spider", 10},
+      {"Game=8001\nGame_name=Somebody's game\n", 8001, "My Spider", 10},
+  };
+  for (const auto& c : cases) {
+    home.Write("Orvane Quillmere/Cfg.dat", std::string("[Preference]\nUserDefault=Ann\n") + c.preference);
+    auto engine = Start();
+    ASSERT_NE(engine, nullptr) << c.preference;
+    EXPECT_EQ(engine->CurrentGame(), c.game) << c.preference;
+    EXPECT_EQ(engine->session.Get(sr::GameName), c.name) << c.preference;
+    EXPECT_EQ(engine->params[P::TableauCount], c.tableauCount) << c.preference;
+  }
+  EXPECT_TRUE(host.messages.empty());
+}
+
 }  // namespace
 }  // namespace orv
