@@ -124,6 +124,16 @@ TEST_F(StartupTest, ValuesKeptOutsideTheRecord) {
   EXPECT_FALSE(settings.SectionExists("Users"));
 }
 
+// A line of megabytes (a damaged write, a careless edit) is one more line:
+// the keys before and after it are read as usual.
+TEST_F(StartupTest, AVeryLongLineHidesNoKey) {
+  ReadWith("Game=5\nNotes=" + std::string(3 << 20, 'x') + "\n" + std::string(1 << 20, ' ') + "\nUserDefault=Ann\nCursor=12\n");
+  EXPECT_EQ(record.Get(sr::GameNumber), "5");
+  EXPECT_EQ(record.Get(sr::PlayerName), "Ann");
+  EXPECT_EQ(record.Get(sr::Cursor), "12");
+  EXPECT_FALSE(settings.SectionExists("Users"));  // no first run: the player was found
+}
+
 TEST_F(StartupTest, LowColourScreenGetsTheAdviceAndCardSetThree) {
   host.screen.bitsPerPixel = 8;
   ReadWith("UserDefault=Ann\n");
