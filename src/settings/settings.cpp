@@ -23,6 +23,19 @@ constexpr std::string_view kUsersSection = "Users";
 constexpr long long kButtonFaceColour = -2147483633;
 constexpr int kAdvicePageInformation = 0;
 
+// The values a number key may hold; anything else reads as the default.
+struct NumberRange {
+  long long lo, hi;
+};
+constexpr NumberRange kThreeDigits{0, 999};                      // card back and card set numbers
+constexpr NumberRange kColour{-2147483647LL - 1, 2147483647LL};  // Windows colour values
+constexpr NumberRange kGameNumbers{-1, 9999};  // -1 none, 0-999 catalogue, 8000-9999 custom games
+constexpr NumberRange kLanguages{10000, 20000};                  // Italian, English
+constexpr NumberRange kMoveSpeeds{0, 99};                        // milliseconds per step
+constexpr NumberRange kCursors{10, 25};                          // the numbers of the cursor shapes
+constexpr NumberRange kHighlightMarks{0, 5};
+constexpr NumberRange kAutoplayModes{1, 3};
+
 std::string FolderOf(std::string_view path) {
   const size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? std::string("./") : std::string(path.substr(0, slash + 1));
@@ -58,23 +71,20 @@ void ReadText(const ProfileSnapshot& prefs, SessionRecord& record, SrField field
   record.Put(field, prefs.ReadString(kPreferenceSection, key, fallback));
 }
 
-// The key's number, or the default when it is not one or does not fit the field.
-long long ReadNumber(const ProfileSnapshot& prefs, std::string_view key, long long fallback, int width) {
-  const long long n = prefs.ReadInteger(kPreferenceSection, key, fallback);
-  return std::to_string(n).size() <= static_cast<size_t>(width) ? n : fallback;
+// The key's number, or the default when it is not a number in its range.
+long long ReadNumber(const ProfileSnapshot& prefs, std::string_view key, long long fallback, NumberRange range) {
+  return ParseIntIn(prefs.ReadString(kPreferenceSection, key, ""), range.lo, range.hi).value_or(fallback);
 }
 
 void ReadDecimal(const ProfileSnapshot& prefs, SessionRecord& record, SrField field, std::string_view key,
-                 long long fallback) {
-  record.Put(field, std::to_string(ReadNumber(prefs, key, fallback, field.width)));
+                 long long fallback, NumberRange range) {
+  record.Put(field, std::to_string(ReadNumber(prefs, key, fallback, range)));
 }
 
 // Card back and card set numbers are kept as three digits ("011").
 void ReadThreeDigits(const ProfileSnapshot& prefs, SessionRecord& record, SrField field, std::string_view key,
                      long long fallback) {
-  long long n = prefs.ReadInteger(kPreferenceSection, key, fallback);
-  if (n < 0 || n > 999) n = fallback;
-  record.Put(field, IntToFixed(n, 3));
+  record.Put(field, IntToFixed(ReadNumber(prefs, key, fallback, kThreeDigits), 3));
 }
 
 struct FlagKey {
@@ -101,8 +111,8 @@ void ReadAppearance(Host& host, const ProfileSnapshot& prefs, SessionRecord& rec
   if (record.Get(sr::CardSet) == "004" && !(hasCardSetImage && hasCardSetImage("CB004H")))
     record.Put(sr::CardSet, "001");
   ReadText(prefs, record, sr::BackgroundImage, "Background_bmp", "");
-  ReadDecimal(prefs, record, sr::BackgroundFixedColour, "Background_Fixed_Col", 32768);
-  ReadDecimal(prefs, record, sr::BackgroundColour, "Background_Col", kButtonFaceColour);
+  ReadDecimal(prefs, record, sr::BackgroundFixedColour, "Background_Fixed_Col", 32768, kColour);
+  ReadDecimal(prefs, record, sr::BackgroundColour, "Background_Col", kButtonFaceColour, kColour);
   ReadFlags(prefs, record,
             {{"Background_def", sr::BackgroundDefault, "N"}, {"Fade_Background", sr::FadeBackground, "Y"}});
   const FlagKey imageFiles[] = {
@@ -118,7 +128,7 @@ void ReadAppearance(Host& host, const ProfileSnapshot& prefs, SessionRecord& rec
 }
 
 void ReadGameAndPlay(const ProfileSnapshot& prefs, SessionRecord& record) {
-  ReadDecimal(prefs, record, sr::GameNumber, "Game", 18);
+  ReadDecimal(prefs, record, sr::GameNumber, "Game", 18, kGameNumbers);
   ReadText(prefs, record, sr::GameName, "Game_name", "Spider");
   ReadFlags(
       prefs, record,
@@ -130,8 +140,8 @@ void ReadGameAndPlay(const ProfileSnapshot& prefs, SessionRecord& record) {
              {"Automatic_FaceUp", sr::AutomaticFaceUp, "Y"},
              {"Deal_Animation", sr::DealAnimation, "Y"},
              {"Redeal_Animation", sr::RedealAnimation, "Y"}});
-  ReadDecimal(prefs, record, sr::Language, "Language", 20000);
-  ReadDecimal(prefs, record, sr::SpeedMoveCard, "Speed_Move_Card", 10);
+  ReadDecimal(prefs, record, sr::Language, "Language", 20000, kLanguages);
+  ReadDecimal(prefs, record, sr::SpeedMoveCard, "Speed_Move_Card", 10, kMoveSpeeds);
   ReadText(prefs, record, sr::PlayerName, "UserDefault", "");
   ReadText(prefs, record, sr::UndoEnabled, "Undo_Enabled", "0");
   ReadText(prefs, record, sr::ConfirmQuitGame, "ConfirmQuitGame", "N");
@@ -229,9 +239,10 @@ StartupSettings ReadStartupSettings(Host& host, const ProfileFile& settings, Ses
   ReadGameAndPlay(prefs, record);
   ReadSoundsAndClicks(prefs, record);
   out.disableStatistics = prefs.ReadString(kPreferenceSection, "Disable_Statistics", "N") == "Y";
-  ReadDecimal(prefs, record, sr::Cursor, "Cursor", 10);
-  out.highlightsFoundationsMark = static_cast<int>(ReadNumber(prefs, "HighLights_Foundations_Mark", 0, 9));
-  out.autoplayAllGames = static_cast<int>(ReadNumber(prefs, "AutoPlay_All_Games", 1, 9));
+  ReadDecimal(prefs, record, sr::Cursor, "Cursor", 10, kCursors);
+  out.highlightsFoundationsMark =
+      static_cast<int>(ReadNumber(prefs, "HighLights_Foundations_Mark", 0, kHighlightMarks));
+  out.autoplayAllGames = static_cast<int>(ReadNumber(prefs, "AutoPlay_All_Games", 1, kAutoplayModes));
   out.autoplay = prefs.ReadString(kPreferenceSection, "AutoPlay", "Y") == "Y";
   ApplyCorrections(record);
   out.firstRun = CreateDefaultPlayers(settings, record);
