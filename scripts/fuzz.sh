@@ -15,6 +15,11 @@ cmake --build "$root/build-fuzz" -j"$(nproc)"
 for target in "$root"/build-fuzz/bin/fuzz_*; do
   corpus="$root/build-fuzz/corpus/$(basename "$target")"
   mkdir -p "$corpus"
+  # Seed inputs (fuzz/seeds/NAME) reach what random bytes seldom would,
+  # such as a complete parameter matrix; new inputs go to the corpus only.
+  dirs=("$corpus")
+  seeds="$root/fuzz/seeds/$(basename "$target")"
+  [ -d "$seeds" ] && dirs+=("$seeds")
   echo "== $(basename "$target") for ${seconds}s"
-  "$target" -max_total_time="$seconds" -print_final_stats=1 "$corpus"
+  "$target" -max_total_time="$seconds" -print_final_stats=1 "${dirs[@]}"
 done

@@ -69,7 +69,11 @@ std::optional<long long> ParseInt(std::string_view s) {
   size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
   s.remove_prefix(i);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  // One sign at most: from_chars would take the "-5" of "+-5" on its own.
+  if (s.starts_with('+')) {
+    s.remove_prefix(1);
+    if (s.starts_with('-')) return std::nullopt;
+  }
   if (s.empty()) return std::nullopt;
   long long value = 0;
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -80,6 +84,12 @@ std::optional<long long> ParseInt(std::string_view s) {
 long long ParseIntOr(std::string_view s, long long fallback) {
   auto v = ParseInt(s);
   return v ? *v : fallback;
+}
+
+std::optional<long long> ParseIntIn(std::string_view s, long long lo, long long hi) {
+  const auto value = ParseInt(Trim(s));
+  if (!value || *value < lo || *value > hi) return std::nullopt;
+  return value;
 }
 
 std::string ToLowerAscii(std::string_view s) {

@@ -37,6 +37,11 @@ std::optional<long long> ParseInt(std::string_view s);
 // ParseInt, then the fallback on failure.
 long long ParseIntOr(std::string_view s, long long fallback);
 
+// A whole decimal integer with blanks allowed around it, within [lo, hi];
+// nullopt when the text is not a number or the number is out of range. For
+// every number read from a file whose range is known.
+std::optional<long long> ParseIntIn(std::string_view s, long long lo, long long hi);
+
 std::string ToLowerAscii(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 

@@ -15,12 +15,20 @@ constexpr int kGroupPos = 1, kGroupWidth = 3;
 constexpr int kNumberPos = 5, kNumberWidth = 3;
 constexpr int kNeeds800Pos = 9;
 constexpr int kNamePos = 11, kNameWidth = 50;
+constexpr int kLastGame = 999;
+constexpr int kFirstGroup = 2, kLastGroup = 27;
 
 constexpr int kNarrowScreen = 650;
 
 bool IsBlankLine(std::string_view line) { return Trim(line).empty(); }
 
-std::optional<int> LineGameNumber(std::string_view line) { return games::NumberField(Mid(line, kNumberPos, kNumberWidth)); }
+std::optional<int> LineGameNumber(std::string_view line) {
+  return games::NumberField(Mid(line, kNumberPos, kNumberWidth), 0, kLastGame);
+}
+
+std::optional<int> LineGroup(std::string_view line) {
+  return games::NumberField(Mid(line, kGroupPos, kGroupWidth), kFirstGroup, kLastGroup);
+}
 
 std::string LineName(std::string_view line) { return TrimRight(Mid(line, kNamePos, kNameWidth)); }
 
@@ -33,8 +41,9 @@ bool NameLess(const std::string& a, const std::string& b) { return ToLowerAscii(
 std::string CatalogueLineFault(std::string_view line) {
   if (IsBlankLine(line)) return {};
   if (static_cast<int>(line.size()) < kNumberPos + kNumberWidth - 1) return "the catalogue line is too short to hold a game number";
-  if (!LineGameNumber(line)) return "the game number is not a number";
-  if (!games::NumberField(Mid(line, kGroupPos, kGroupWidth))) return "the group code is not a number";
+  if (!LineGameNumber(line)) return "the game number is not a number from 0 to " + std::to_string(kLastGame);
+  if (!LineGroup(line))
+    return "the group code is not a number from " + std::to_string(kFirstGroup) + " to " + std::to_string(kLastGroup);
   return {};
 }
 }  // namespace
@@ -92,7 +101,7 @@ int Catalogue::GameGroup(int game) const {
   if (game >= kFirstCustomGame) return kCustomGroup;
   const int c = FindGameColumn(game);
   if (c < 0) return -1;
-  return games::NumberField(Mid(gameList_[static_cast<size_t>(c)], kGroupPos, kGroupWidth)).value_or(-1);
+  return LineGroup(gameList_[static_cast<size_t>(c)]).value_or(-1);
 }
 
 int Catalogue::FindGameByName(std::string_view name) const {
@@ -104,6 +113,16 @@ int Catalogue::FindGameByName(std::string_view name) const {
     if (ToLowerAscii(LineName(line)) == wanted) return LineGameNumber(line).value_or(-1);
   }
   return -1;
+}
+
+NamedGame Catalogue::ResolveRememberedGame(int game) const {
+  if (game >= kFirstCustomGame) {
+    const CustomGame custom = FindCustomGame(game);
+    if (FindGameColumn(custom.baseGame) < 0) return {};
+    return {game, custom.name};
+  }
+  if (FindGameColumn(game) < 0) return {};
+  return {game, GameName(game)};
 }
 
 std::vector<std::string> Catalogue::AllGameNames() const {
@@ -128,7 +147,7 @@ std::vector<int> Catalogue::PopularGames() const {
   const auto lines = games::ReadLines(DefinitionsPath());
   if (!lines) return numbers;
   for (const auto& line : ReadSection(*lines, "[SectS]"))
-    if (auto number = games::NumberField(Unscramble(line))) numbers.push_back(*number);
+    if (auto number = games::NumberField(Unscramble(line), 0, kLastGame)) numbers.push_back(*number);
   return numbers;
 }
 

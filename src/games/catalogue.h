@@ -38,6 +38,13 @@ struct CustomGameEntry {
 struct CustomGame {
   int baseGame = -1;
   std::string definition;
+  std::string name;  // trailing blanks removed
+};
+
+// A game as the player knows it: its number and the name shown for it.
+struct NamedGame {
+  int number = -1;  // -1: no game
+  std::string name;
 };
 
 class Catalogue {
@@ -59,6 +66,11 @@ class Catalogue {
   std::string GameName(int game, std::string_view callerText = {}) const;
   int GameGroup(int game) const;
   int FindGameByName(std::string_view name) const;
+  // The game a number remembered from an earlier run stands for, with the
+  // name the catalogue (for a custom game, the custom games file) gives it.
+  // No game when neither holds the number, or a custom game's base game is
+  // no longer listed: the player then chooses one.
+  NamedGame ResolveRememberedGame(int game) const;
 
   // Loads game `game` into `params` (which the caller has cleared), applies a
   // custom game's overrides and saves the pile rules. A damaged definitions

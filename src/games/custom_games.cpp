@@ -17,12 +17,12 @@ constexpr int kBasePos = 55, kBaseWidth = 4;
 constexpr int kListedDefinitionWidth = 7;
 
 constexpr int kTableauPiles = 40, kFoundations = 16;
+constexpr int kLastCustomGame = 9999, kLastCatalogueGame = 999;
 
 // The block's custom game number; a block without one (or with a catalogue
 // number) defines nothing.
 std::optional<int> BlockNumber(std::string_view first) {
-  const auto number = games::NumberField(Mid(first, kNumberPos, kNumberWidth));
-  return number && *number >= kFirstCustomGame ? number : std::nullopt;
+  return games::NumberField(Mid(first, kNumberPos, kNumberWidth), kFirstCustomGame, kLastCustomGame);
 }
 
 std::string BlockDefinition(const std::vector<std::string>& lines, size_t first) {
@@ -44,18 +44,23 @@ void SetPiles(GameParameters& params, int first, int piles, std::optional<int> v
 }  // namespace
 
 void ApplyCustomDefinition(std::string_view definition, GameParameters& params) {
-  auto field = [&](int pos, int width) { return games::NumberField(Mid(definition, pos, width)); };
-  if (auto turned = field(1, 3)) params.Set(P::StockTurnCount, *turned);
-  if (auto deals = field(4, 3)) params.Set(P::Deals, *deals);
+  // A value the parameter does not allow is as good as no value: the game
+  // keeps its base game's rule there rather than deal an unplayable table.
+  auto field = [&](int pos, int width, int number) -> std::optional<int> {
+    const auto value = games::NumberField(Mid(definition, pos, width));
+    return value && IsAllowedValue(number, *value) ? value : std::nullopt;
+  };
+  if (auto turned = field(1, 3, P::StockTurnCount)) params.Set(P::StockTurnCount, *turned);
+  if (auto deals = field(4, 3, P::Deals)) params.Set(P::Deals, *deals);
 
   // A damaged pile count must not reach into the neighbouring parameters.
   const int piles = std::clamp(params[P::TableauCount], 0, kTableauPiles);
   const int foundations = std::clamp(params[P::FoundationCount], 0, kFoundations);
   SetPiles(params, P::TableauBaseRank, piles, TableauBaseRankCode(Mid(definition, 7, 1)));
-  SetPiles(params, P::TableauDirection, piles, field(8, 2));
-  SetPiles(params, P::TableauRule, piles, field(10, 3));
-  SetPiles(params, P::FoundationDirection, foundations, field(13, 2));
-  SetPiles(params, P::FoundationRule, foundations, field(15, 3));
+  SetPiles(params, P::TableauDirection, piles, field(8, 2, P::TableauDirection));
+  SetPiles(params, P::TableauRule, piles, field(10, 3, P::TableauRule));
+  SetPiles(params, P::FoundationDirection, foundations, field(13, 2, P::FoundationDirection));
+  SetPiles(params, P::FoundationRule, foundations, field(15, 3, P::FoundationRule));
 }
 
 std::optional<std::vector<CustomGameEntry>> Catalogue::ListCustomGames() const {
@@ -82,8 +87,8 @@ CustomGame Catalogue::FindCustomGame(int number) const {
   for (size_t i = kFirstBlockLine; i < lines->size(); i += kBlockLines) {
     const std::string& first = (*lines)[i];
     if (BlockNumber(first) != number) continue;
-    const int base = games::NumberField(Mid(first, kBasePos, kBaseWidth)).value_or(-1);
-    return {base, BlockDefinition(*lines, i)};
+    const int base = games::NumberField(Mid(first, kBasePos, kBaseWidth), 0, kLastCatalogueGame).value_or(-1);
+    return {base, BlockDefinition(*lines, i), TrimRight(Mid(first, kNamePos, kNameWidth))};
   }
   return {};
 }

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <limits>
 
 #include "common/text.h"
 #include "games/catalogue.h"
@@ -52,9 +51,9 @@ std::vector<SectionLine> SectionLines(const std::vector<std::string>& lines, std
   return out;
 }
 
-std::optional<int> NumberField(std::string_view text) {
-  const auto value = ParseInt(Trim(text));
-  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return std::nullopt;
+std::optional<int> NumberField(std::string_view text, int lo, int hi) {
+  const auto value = ParseIntIn(text, lo, hi);
+  if (!value) return std::nullopt;
   return static_cast<int>(*value);
 }
 

@@ -3,6 +3,7 @@
 // number fields, and the two messages for a missing or damaged file.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ std::vector<SectionLine> SectionLines(const std::vector<std::string>& lines, std
                                       bool* found = nullptr);
 
 // A decimal field with blanks around it; nullopt when it is not a number or
-// does not fit an int.
-std::optional<int> NumberField(std::string_view text);
+// lies outside [lo, hi] (by default, when it does not fit an int).
+std::optional<int> NumberField(std::string_view text, int lo = std::numeric_limits<int>::min(),
+                               int hi = std::numeric_limits<int>::max());
 
 void ReportMissingFile(Host& host, const std::string& path);
 // `detail` says where and what, e.g. "line 12: ...".

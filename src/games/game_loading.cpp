@@ -1,6 +1,7 @@
 // Loading a game's column of the parameter matrix.
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "common/scramble.h"
 #include "common/text.h"
@@ -33,13 +34,15 @@ std::string ReadValue(std::string_view line, int column, int& value) {
   return {};
 }
 
-// Stores one matrix line's value; returns why the line is damaged, or empty.
-std::string StoreMatrixLine(std::string_view line, int column, GameParameters& params) {
+// Stores one matrix line's value and marks its number as seen; returns why
+// the line is damaged, or empty.
+std::string StoreMatrixLine(std::string_view line, int column, GameParameters& params, std::vector<bool>& seen) {
   if (Trim(line).empty()) return {};
   const auto number = games::NumberField(Mid(line, kNumberPos, kNumberWidth));
   if (!number) return "the parameter number is not a number";
   // Numbers nobody reads are skipped whole, whatever their values hold.
   if (*number < 0 || *number >= kParameterCount) return {};
+  seen[static_cast<size_t>(*number)] = true;
   int value = 0;
   std::string fault = ReadValue(line, column, value);
   if (fault.empty()) {
@@ -50,6 +53,33 @@ std::string StoreMatrixLine(std::string_view line, int column, GameParameters& p
   // a game outside the catalogue reads 0 there rather than ending the program.
   if (column < 0) return {};
   return "parameter " + Mid(line, kNumberPos, kNumberWidth) + ": " + fault;
+}
+
+// Parameter 0 is read by no rule, and a matrix may start at parameter 1.
+constexpr int kFirstRequiredParameter = 1;
+
+// Every other number needs its line: a file cut short would otherwise deal
+// a game whose lost values all read 0. Empty when none is missing.
+std::string MissingLinesFault(const std::vector<bool>& seen) {
+  int first = -1, missing = 0;
+  for (int n = kFirstRequiredParameter; n < kParameterCount; ++n) {
+    if (seen[static_cast<size_t>(n)]) continue;
+    if (first < 0) first = n;
+    ++missing;
+  }
+  if (missing == 0) return {};
+  return "the parameter section [Sect2] has no line for parameter " + IntToFixed(first, 4) +
+         (missing > 1 ? " (" + std::to_string(missing) + " parameters are missing)" : std::string());
+}
+
+// The game as a message names it. A custom game's values are its base
+// game's column, so that game is named too.
+std::string GameLabel(const Catalogue& catalogue, int game, int column, int baseGame) {
+  std::string label = "game " + std::to_string(game);
+  const int catalogueGame = game >= kFirstCustomGame ? baseGame : game;
+  if (game >= kFirstCustomGame && baseGame >= 0) label += ", based on game " + std::to_string(baseGame);
+  if (column >= 0) label += " \"" + catalogue.GameName(catalogueGame) + "\"";
+  return label;
 }
 }  // namespace
 
@@ -65,20 +95,24 @@ bool Catalogue::LoadGameParameters(Host& host, int game, GameParameters& params,
     games::ReportMissingFile(host, path);
     return false;
   }
-  bool found = false;
-  for (const auto& line : games::SectionLines(*lines, "[Sect2]", &found)) {
-    const std::string fault = StoreMatrixLine(line.text, column, params);
-    if (!fault.empty()) {
-      // Half a column would deal a game nobody defined.
-      params.Clear();
-      games::ReportDamagedDefinitions(host, path, "line " + std::to_string(line.lineNumber) + ": " + fault);
-      return false;
-    }
-  }
-  if (!found) {
-    games::ReportDamagedDefinitions(host, path, "the parameter section [Sect2] is missing");
+  // Half a column, or values no rule knows, would deal a game nobody defined:
+  // the game is refused and nothing of it stays loaded.
+  auto refuse = [&](std::string_view detail) {
+    params.Clear();
+    games::ReportDamagedDefinitions(host, path, detail);
     return false;
+  };
+  bool found = false;
+  std::vector<bool> seen(kParameterCount, false);
+  for (const auto& line : games::SectionLines(*lines, "[Sect2]", &found)) {
+    const std::string fault = StoreMatrixLine(line.text, column, params, seen);
+    if (!fault.empty()) return refuse("line " + std::to_string(line.lineNumber) + ": " + fault);
   }
+  if (!found) return refuse("the parameter section [Sect2] is missing");
+  if (const std::string fault = MissingLinesFault(seen); !fault.empty()) return refuse(fault);
+  if (const auto bad = FirstValueNotAllowed(params))
+    return refuse(GameLabel(*this, game, column, definition.baseGame) + ": parameter " + ParameterLabel(*bad) +
+                  " is " + std::to_string(params[*bad]) + ", allowed " + AllowedValuesText(*bad));
   if (custom) ApplyCustomDefinition(definition.definition, params);
   backup.Save(params);
   return true;
@@ -102,8 +136,9 @@ std::optional<std::vector<int>> Catalogue::ReadGameValues(int game, std::span<co
     if (!number || *number < 0) continue;
     for (size_t i = 0; i < numbers.size(); ++i) {
       if (numbers[i] != *number) continue;
+      // A value the game may not hold is as unreadable as a damaged one.
       int value = 0;
-      values[i] = ReadValue(line, column, value).empty() ? value : kMissingValue;
+      values[i] = ReadValue(line, column, value).empty() && IsAllowedValue(*number, value) ? value : kMissingValue;
     }
   }
   return values;

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orv {
@@ -16,7 +18,9 @@ inline constexpr int kParameterCount = 503;
 namespace P {
 enum : int {
 #define ORV_PARAM(number, name, key, count, lo, hi, meaning) name = number,
+#define ORV_VALUES(name, ...)
 #include "games/parameter_list.inc"
+#undef ORV_VALUES
 #undef ORV_PARAM
 };
 }  // namespace P
@@ -59,6 +63,19 @@ class GameParameters {
   static bool InRange(int n) { return n >= 0 && n < kParameterCount; }
   std::array<std::int16_t, kParameterCount> values_{};
 };
+
+// Whether the parameter reference allows `value` for parameter `number`: its
+// range, and for a few parameters a list inside it. A number no rule reads
+// allows any value.
+bool IsAllowedValue(int number, int value);
+// The allowed values as a message names them: "0 to 40", "52, 104, 156 or 208".
+std::string AllowedValuesText(int number);
+// The parameter as a message names it: "0375 tableau_count", with the pile
+// of a per-pile parameter ("0137 tableau_base_rank of pile 3").
+std::string ParameterLabel(int number);
+// The first parameter holding a value it does not allow; nullopt when every
+// value is allowed.
+std::optional<int> FirstValueNotAllowed(const GameParameters& params);
 
 // The entries the deal and the rules rewrite during play (the foundation and
 // tableau base ranks), kept right after a load and put back before a deal.

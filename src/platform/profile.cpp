@@ -1,6 +1,7 @@
 #include "platform/profile.h"
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -29,7 +30,8 @@ enum class Kind { Other, Section, Key };
 
 struct Classified {
   Kind kind = Kind::Other;
-  std::string name;  // the section or key name, blanks removed
+  std::string_view name;   // the section or key name, blanks removed; a view of the line
+  std::string_view value;  // a key's value as ReadString gives it; a view of the line
 };
 
 // A section's lines: the header and everything up to the next header.
@@ -40,26 +42,43 @@ struct Range {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-Document Parse(std::string_view bytes) {
-  Document doc;
-  bool styleSeen = false;
+// Views, so that a long line is scanned, never copied, to be classified.
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view TrimView(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Calls `line(text, eol)` for every line, accepting "\r\n", "\n" and a
+// lone "\r"; a last line without terminator has an empty `eol`.
+template <typename LineFn>
+void ForEachLine(std::string_view bytes, LineFn line) {
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
-      doc.lines.push_back({std::string(bytes.substr(start)), {}});
-      break;
+      line(bytes.substr(start), std::string_view());
+      return;
     }
     size_t next = end + 1;
     if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
-    Line line{std::string(bytes.substr(start, end - start)), std::string(bytes.substr(end, next - end))};
-    if (!styleSeen) {
-      doc.eol = line.eol;
-      styleSeen = true;
-    }
-    doc.lines.push_back(std::move(line));
+    line(bytes.substr(start, end - start), bytes.substr(end, next - end));
     start = next;
   }
+}
+
+Document Parse(std::string_view bytes) {
+  Document doc;
+  bool styleSeen = false;
+  ForEachLine(bytes, [&](std::string_view text, std::string_view eol) {
+    if (!styleSeen && !eol.empty()) {
+      doc.eol = std::string(eol);
+      styleSeen = true;
+    }
+    doc.lines.push_back({std::string(text), std::string(eol)});
+  });
   return doc;
 }
 
@@ -69,20 +88,28 @@ std::string Serialize(const Document& doc) {
   return out;
 }
 
+// The value after the first equals sign, blanks removed, and one pair of
+// enclosing double quotes.
+std::string_view ValueOf(std::string_view afterEquals) {
+  std::string_view value = TrimView(afterEquals);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  return value;
+}
+
 Classified Classify(std::string_view text, bool firstLine) {
-  if (firstLine && text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
-  const std::string t = Trim(text);
+  if (firstLine && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  const std::string_view t = TrimView(text);
   if (t.empty() || t[0] == ';' || t[0] == '#') return {};
   if (t[0] == '[') {
     const size_t close = t.find(']');
-    return {Kind::Section,
-            Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1))};
+    const std::string_view inside = close == std::string_view::npos ? t.substr(1) : t.substr(1, close - 1);
+    return {Kind::Section, TrimView(inside), {}};
   }
   const size_t eq = t.find('=');
-  if (eq == std::string::npos) return {};
-  std::string key = Trim(std::string_view(t).substr(0, eq));
+  if (eq == std::string_view::npos) return {};
+  const std::string_view key = TrimView(t.substr(0, eq));
   if (key.empty()) return {};
-  return {Kind::Key, std::move(key)};
+  return {Kind::Key, key, ValueOf(t.substr(eq + 1))};
 }
 
 Classified ClassifyAt(const Document& doc, size_t i) { return Classify(doc.lines[i].text, i == 0); }
@@ -107,12 +134,6 @@ std::optional<size_t> FindKey(const Document& doc, const Range& range, std::stri
     if (c.kind == Kind::Key && EqualsNoCase(c.name, wanted)) return i;
   }
   return std::nullopt;
-}
-
-std::string ValueOf(const std::string& keyLine) {
-  std::string value = Trim(std::string_view(keyLine).substr(keyLine.find('=') + 1));
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-  return value;
 }
 
 bool HasEdgeBlank(std::string_view s) {
@@ -158,11 +179,6 @@ void RewriteKeyLine(Line& line, std::string_view value) {
   line.text = line.text.substr(0, eq + 1) + lead + std::string(value);
 }
 
-Document Load(const std::string& path) {
-  auto bytes = ReadFileBytes(path);
-  return bytes ? Parse(*bytes) : Document{};
-}
-
 // Loads the file for a change. A missing file is an empty document; a file
 // that exists but cannot be read must not be replaced by one without it.
 std::optional<Document> LoadForChange(const std::string& path) {
@@ -195,18 +211,72 @@ bool ReplaceAtomically(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
+ProfileSnapshot::ProfileSnapshot(std::string bytes) : bytes_(std::move(bytes)) {
+  // Only the first section of a name and the first key of a name in it are
+  // ever consulted; later ones are not kept.
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  size_t current = kNone;
+  bool firstLine = true;
+  ForEachLine(bytes_, [&](std::string_view text, std::string_view) {
+    const Classified c = Classify(text, firstLine);
+    firstLine = false;
+    if (c.kind == Kind::Section) {
+      const auto [it, added] = sectionByName_.try_emplace(ToLowerAscii(c.name), sections_.size());
+      current = added ? it->second : kNone;
+      if (added) sections_.emplace_back();
+    } else if (c.kind == Kind::Key && current != kNone) {
+      Section& section = sections_[current];
+      if (!section.byName.try_emplace(ToLowerAscii(c.name), section.entries.size()).second) return;
+      const auto valuePos = static_cast<size_t>(c.value.data() - bytes_.data());
+      section.entries.push_back({std::string(c.name), valuePos, c.value.size()});
+    }
+  });
+}
+
+const ProfileSnapshot::Entry* ProfileSnapshot::Find(std::string_view section, std::string_view key) const {
+  const auto s = sectionByName_.find(ToLowerAscii(TrimView(section)));
+  if (s == sectionByName_.end()) return nullptr;
+  const Section& found = sections_[s->second];
+  const auto k = found.byName.find(ToLowerAscii(TrimView(key)));
+  return k == found.byName.end() ? nullptr : &found.entries[k->second];
+}
+
+std::string ProfileSnapshot::ReadString(std::string_view section, std::string_view key,
+                                        std::string_view fallback) const {
+  const Entry* entry = Find(section, key);
+  return entry ? bytes_.substr(entry->valuePos, entry->valueSize) : std::string(fallback);
+}
+
+long long ProfileSnapshot::ReadInteger(std::string_view section, std::string_view key, long long fallback) const {
+  const Entry* entry = Find(section, key);
+  if (!entry) return fallback;
+  const std::string_view value = std::string_view(bytes_).substr(entry->valuePos, entry->valueSize);
+  return ParseIntIn(value, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max())
+      .value_or(fallback);
+}
+
+std::vector<std::string> ProfileSnapshot::Keys(std::string_view section) const {
+  std::vector<std::string> keys;
+  if (const auto s = sectionByName_.find(ToLowerAscii(TrimView(section))); s != sectionByName_.end())
+    for (const auto& entry : sections_[s->second].entries) keys.push_back(entry.name);
+  return keys;
+}
+
+bool ProfileSnapshot::SectionExists(std::string_view section) const {
+  return sectionByName_.count(ToLowerAscii(TrimView(section))) > 0;
+}
+
+ProfileSnapshot ProfileFile::Snapshot() const {
+  auto bytes = ReadFileBytes(path_);
+  return bytes ? ProfileSnapshot(std::move(*bytes)) : ProfileSnapshot();
+}
+
 std::string ProfileFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
-  const Document doc = Load(path_);
-  if (auto range = FindSection(doc, section))
-    if (auto line = FindKey(doc, *range, key)) return ValueOf(doc.lines[*line].text);
-  return std::string(fallback);
+  return Snapshot().ReadString(section, key, fallback);
 }
 
 long long ProfileFile::ReadInteger(std::string_view section, std::string_view key, long long fallback) const {
-  const Document doc = Load(path_);
-  if (auto range = FindSection(doc, section))
-    if (auto line = FindKey(doc, *range, key)) return ParseIntOr(Trim(ValueOf(doc.lines[*line].text)), fallback);
-  return fallback;
+  return Snapshot().ReadInteger(section, key, fallback);
 }
 
 bool ProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value) const {
@@ -236,24 +306,9 @@ bool ProfileFile::WriteInteger(std::string_view section, std::string_view key, l
   return WriteString(section, key, std::to_string(value));
 }
 
-std::vector<std::string> ProfileFile::Keys(std::string_view section) const {
-  const Document doc = Load(path_);
-  std::vector<std::string> keys;
-  auto range = FindSection(doc, section);
-  if (!range) return keys;
-  for (size_t i = range->header + 1; i < range->end; ++i) {
-    Classified c = ClassifyAt(doc, i);
-    if (c.kind != Kind::Key) continue;
-    bool seen = false;
-    for (const auto& k : keys) seen = seen || EqualsNoCase(k, c.name);
-    if (!seen) keys.push_back(std::move(c.name));
-  }
-  return keys;
-}
+std::vector<std::string> ProfileFile::Keys(std::string_view section) const { return Snapshot().Keys(section); }
 
-bool ProfileFile::SectionExists(std::string_view section) const {
-  return FindSection(Load(path_), section).has_value();
-}
+bool ProfileFile::SectionExists(std::string_view section) const { return Snapshot().SectionExists(section); }
 
 bool ProfileFile::DeleteKey(std::string_view section, std::string_view key) const {
   auto doc = LoadForChange(path_);

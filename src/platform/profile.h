@@ -6,9 +6,41 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orv {
+
+// The sections and keys of a settings file as read at one moment. Reads
+// answer from memory by the rules of ProfileFile, so that a run of reads,
+// such as start-up's seventy keys, costs one pass over the file rather than
+// one per key.
+class ProfileSnapshot {
+ public:
+  ProfileSnapshot() = default;  // a missing or empty file
+  explicit ProfileSnapshot(std::string bytes);
+
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+  long long ReadInteger(std::string_view section, std::string_view key, long long fallback) const;
+  std::vector<std::string> Keys(std::string_view section) const;
+  bool SectionExists(std::string_view section) const;
+
+ private:
+  struct Entry {
+    std::string name;  // as first spelled
+    size_t valuePos;   // the value's bytes in bytes_
+    size_t valueSize;
+  };
+  struct Section {
+    std::vector<Entry> entries;                       // first of each name, file order
+    std::unordered_map<std::string, size_t> byName;   // lower-cased name -> entry
+  };
+  const Entry* Find(std::string_view section, std::string_view key) const;
+
+  std::string bytes_;
+  std::vector<Section> sections_;                     // first of each name
+  std::unordered_map<std::string, size_t> sectionByName_;
+};
 
 class ProfileFile {
  public:
@@ -32,6 +64,10 @@ class ProfileFile {
   std::vector<std::string> Keys(std::string_view section) const;
   bool SectionExists(std::string_view section) const;
   bool DeleteKey(std::string_view section, std::string_view key) const;
+
+  // The file as it is now, read once; a missing or unreadable file reads
+  // as empty.
+  ProfileSnapshot Snapshot() const;
 
  private:
   std::string path_;

@@ -170,6 +170,8 @@ std::vector<std::string> ResourceModule::Names(ResourceKind kind) const {
   return out;
 }
 
-std::string CannotLoadModuleMessage(std::string_view path) { return "Can't find/load " + ToLowerAscii(path); }
+// The path as it was tried: on a file system that tells case apart, a
+// lower-cased path would name a file that is not there.
+std::string CannotLoadModuleMessage(std::string_view path) { return "Can't find/load " + std::string(path); }
 
 }  // namespace orv

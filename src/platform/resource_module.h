@@ -81,7 +81,7 @@ class ResourceModule {
 };
 
 // The message shown when a module cannot be opened: "Can't find/load "
-// followed by its path in lower case.
+// followed by the path that was tried, spelled as it was tried.
 std::string CannotLoadModuleMessage(std::string_view path);
 
 }  // namespace orv

@@ -83,7 +83,7 @@ class Engine {
 
 // The start-up sequence up to the first game: data folder, settings,
 // catalogue, and the current game's rules. Null after a fatal message
-// (no definitions file): the program must then end.
+// (no definitions file, or no catalogue in it): the program must then end.
 std::unique_ptr<Engine> StartEngine(Host& host, std::string_view programFolder, std::string_view userDataHome);
 
 }  // namespace orv

@@ -11,16 +11,22 @@ std::unique_ptr<Engine> StartEngine(Host& host, std::string_view programFolder, 
   if (!engine->catalogue.Load(host)) return nullptr;
 
   // A remembered game the catalogue no longer lists: no game is current,
-  // and the player chooses one.
-  const int game = engine->CurrentGame();
-  if (game >= 0 && game < kFirstCustomGame && engine->catalogue.GameName(game).empty()) {
-    engine->session.Put(sr::GameNumber, IntToFixed(-1, 4));
-    engine->session.Put(sr::GameName, "");
-  }
+  // and the player chooses one. The name shown is the catalogue's, never
+  // what the settings file remembers.
+  const NamedGame remembered = engine->catalogue.ResolveRememberedGame(engine->CurrentGame());
+  engine->session.Put(sr::GameNumber, remembered.number < 0 ? IntToFixed(-1, 4) : std::to_string(remembered.number));
+  engine->session.Put(sr::GameName, remembered.name);
   engine->geometry.SetCardSize(engine->session.Get(sr::CardSize));
   // Every run deals afresh: deal numbers are drawn from a clock-seeded generator.
   engine->game.random.Seed(ClockSeed(host.Now()));
-  if (engine->CurrentGame() >= 0 && !engine->LoadCurrentGame()) return nullptr;
+  // A game the definitions file cannot give whole (a damaged column, a value
+  // out of range) has been reported; the program goes on with no game, as
+  // for a game the catalogue lacks.
+  if (engine->CurrentGame() >= 0 && !engine->LoadCurrentGame()) {
+    engine->game.params.Clear();
+    engine->session.Put(sr::GameNumber, IntToFixed(-1, 4));
+    engine->session.Put(sr::GameName, "");
+  }
   return engine;
 }
 

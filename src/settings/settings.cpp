@@ -23,6 +23,19 @@ constexpr std::string_view kUsersSection = "Users";
 constexpr long long kButtonFaceColour = -2147483633;
 constexpr int kAdvicePageInformation = 0;
 
+// The values a number key may hold; anything else reads as the default.
+struct NumberRange {
+  long long lo, hi;
+};
+constexpr NumberRange kThreeDigits{0, 999};                      // card back and card set numbers
+constexpr NumberRange kColour{-2147483647LL - 1, 2147483647LL};  // Windows colour values
+constexpr NumberRange kGameNumbers{-1, 9999};  // -1 none, 0-999 catalogue, 8000-9999 custom games
+constexpr NumberRange kLanguages{10000, 20000};                  // Italian, English
+constexpr NumberRange kMoveSpeeds{0, 99};                        // milliseconds per step
+constexpr NumberRange kCursors{10, 25};                          // the numbers of the cursor shapes
+constexpr NumberRange kHighlightMarks{0, 5};
+constexpr NumberRange kAutoplayModes{1, 3};
+
 std::string FolderOf(std::string_view path) {
   const size_t slash = path.rfind('/');
   return slash == std::string_view::npos ? std::string("./") : std::string(path.substr(0, slash + 1));
@@ -53,28 +66,25 @@ std::string PointerFolder(Host& host, const std::string& programFolder) {
 }
 
 // Reads a flag or text into its field.
-void ReadText(const ProfileFile& settings, SessionRecord& record, SrField field, std::string_view key,
+void ReadText(const ProfileSnapshot& prefs, SessionRecord& record, SrField field, std::string_view key,
               std::string_view fallback) {
-  record.Put(field, settings.ReadString(kPreferenceSection, key, fallback));
+  record.Put(field, prefs.ReadString(kPreferenceSection, key, fallback));
 }
 
-// The key's number, or the default when it is not one or does not fit the field.
-long long ReadNumber(const ProfileFile& settings, std::string_view key, long long fallback, int width) {
-  const long long n = settings.ReadInteger(kPreferenceSection, key, fallback);
-  return std::to_string(n).size() <= static_cast<size_t>(width) ? n : fallback;
+// The key's number, or the default when it is not a number in its range.
+long long ReadNumber(const ProfileSnapshot& prefs, std::string_view key, long long fallback, NumberRange range) {
+  return ParseIntIn(prefs.ReadString(kPreferenceSection, key, ""), range.lo, range.hi).value_or(fallback);
 }
 
-void ReadDecimal(const ProfileFile& settings, SessionRecord& record, SrField field, std::string_view key,
-                 long long fallback) {
-  record.Put(field, std::to_string(ReadNumber(settings, key, fallback, field.width)));
+void ReadDecimal(const ProfileSnapshot& prefs, SessionRecord& record, SrField field, std::string_view key,
+                 long long fallback, NumberRange range) {
+  record.Put(field, std::to_string(ReadNumber(prefs, key, fallback, range)));
 }
 
 // Card back and card set numbers are kept as three digits ("011").
-void ReadThreeDigits(const ProfileFile& settings, SessionRecord& record, SrField field, std::string_view key,
+void ReadThreeDigits(const ProfileSnapshot& prefs, SessionRecord& record, SrField field, std::string_view key,
                      long long fallback) {
-  long long n = settings.ReadInteger(kPreferenceSection, key, fallback);
-  if (n < 0 || n > 999) n = fallback;
-  record.Put(field, IntToFixed(n, 3));
+  record.Put(field, IntToFixed(ReadNumber(prefs, key, fallback, kThreeDigits), 3));
 }
 
 struct FlagKey {
@@ -83,8 +93,8 @@ struct FlagKey {
   std::string_view fallback;
 };
 
-void ReadFlags(const ProfileFile& settings, SessionRecord& record, std::initializer_list<FlagKey> keys) {
-  for (const auto& k : keys) ReadText(settings, record, k.field, k.key, k.fallback);
+void ReadFlags(const ProfileSnapshot& prefs, SessionRecord& record, std::initializer_list<FlagKey> keys) {
+  for (const auto& k : keys) ReadText(prefs, record, k.field, k.key, k.fallback);
 }
 
 bool IsLowColourScreen(const Host& host) {
@@ -92,18 +102,18 @@ bool IsLowColourScreen(const Host& host) {
   return ScreenColourCount(s.bitsPerPixel, s.planes) <= 256;
 }
 
-void ReadAppearance(Host& host, const ProfileFile& settings, SessionRecord& record,
+void ReadAppearance(Host& host, const ProfileSnapshot& prefs, SessionRecord& record,
                     const std::function<bool(std::string_view)>& hasCardSetImage) {
   const bool lowColour = IsLowColourScreen(host);
-  ReadThreeDigits(settings, record, sr::BackCard, "Back_Card", 11);
-  ReadThreeDigits(settings, record, sr::CardSet, "Card", lowColour ? 3 : 1);
-  ReadText(settings, record, sr::CardSize, "Card_Size", "B");
+  ReadThreeDigits(prefs, record, sr::BackCard, "Back_Card", 11);
+  ReadThreeDigits(prefs, record, sr::CardSet, "Card", lowColour ? 3 : 1);
+  ReadText(prefs, record, sr::CardSize, "Card_Size", "B");
   if (record.Get(sr::CardSet) == "004" && !(hasCardSetImage && hasCardSetImage("CB004H")))
     record.Put(sr::CardSet, "001");
-  ReadText(settings, record, sr::BackgroundImage, "Background_bmp", "");
-  ReadDecimal(settings, record, sr::BackgroundFixedColour, "Background_Fixed_Col", 32768);
-  ReadDecimal(settings, record, sr::BackgroundColour, "Background_Col", kButtonFaceColour);
-  ReadFlags(settings, record,
+  ReadText(prefs, record, sr::BackgroundImage, "Background_bmp", "");
+  ReadDecimal(prefs, record, sr::BackgroundFixedColour, "Background_Fixed_Col", 32768, kColour);
+  ReadDecimal(prefs, record, sr::BackgroundColour, "Background_Col", kButtonFaceColour, kColour);
+  ReadFlags(prefs, record,
             {{"Background_def", sr::BackgroundDefault, "N"}, {"Fade_Background", sr::FadeBackground, "Y"}});
   const FlagKey imageFiles[] = {
       {"Customized_Background", sr::CustomizedBackgroundSet, ""},
@@ -114,31 +124,31 @@ void ReadAppearance(Host& host, const ProfileFile& settings, SessionRecord& reco
       {"Additional_Cards_Set", sr::AdditionalCardsSet, ""},
   };
   for (const auto& k : imageFiles)
-    record.Put(k.field, settings.ReadString(kPreferenceSection, k.key, "").empty() ? "N" : "Y");
+    record.Put(k.field, prefs.ReadString(kPreferenceSection, k.key, "").empty() ? "N" : "Y");
 }
 
-void ReadGameAndPlay(const ProfileFile& settings, SessionRecord& record) {
-  ReadDecimal(settings, record, sr::GameNumber, "Game", 18);
-  ReadText(settings, record, sr::GameName, "Game_name", "Spider");
+void ReadGameAndPlay(const ProfileSnapshot& prefs, SessionRecord& record) {
+  ReadDecimal(prefs, record, sr::GameNumber, "Game", 18, kGameNumbers);
+  ReadText(prefs, record, sr::GameName, "Game_name", "Spider");
   ReadFlags(
-      settings, record,
+      prefs, record,
       {{"Show_Time", sr::ShowTime, "Y"}, {"Show_Score", sr::ShowScore, "Y"}, {"Cards_Animate", sr::CardsAnimate, "Y"}});
   // Shadows follow the animation setting unless set on their own.
-  ReadText(settings, record, sr::CardsShadowed, "Cards_Shadowed", record.Get(sr::CardsAnimate));
-  ReadFlags(settings, record,
+  ReadText(prefs, record, sr::CardsShadowed, "Cards_Shadowed", record.Get(sr::CardsAnimate));
+  ReadFlags(prefs, record,
             {{"Piles_TT", sr::UntidyPiles, "N"},
              {"Automatic_FaceUp", sr::AutomaticFaceUp, "Y"},
              {"Deal_Animation", sr::DealAnimation, "Y"},
              {"Redeal_Animation", sr::RedealAnimation, "Y"}});
-  ReadDecimal(settings, record, sr::Language, "Language", 20000);
-  ReadDecimal(settings, record, sr::SpeedMoveCard, "Speed_Move_Card", 10);
-  ReadText(settings, record, sr::PlayerName, "UserDefault", "");
-  ReadText(settings, record, sr::UndoEnabled, "Undo_Enabled", "0");
-  ReadText(settings, record, sr::ConfirmQuitGame, "ConfirmQuitGame", "N");
+  ReadDecimal(prefs, record, sr::Language, "Language", 20000, kLanguages);
+  ReadDecimal(prefs, record, sr::SpeedMoveCard, "Speed_Move_Card", 10, kMoveSpeeds);
+  ReadText(prefs, record, sr::PlayerName, "UserDefault", "");
+  ReadText(prefs, record, sr::UndoEnabled, "Undo_Enabled", "0");
+  ReadText(prefs, record, sr::ConfirmQuitGame, "ConfirmQuitGame", "N");
 }
 
-void ReadSoundsAndClicks(const ProfileFile& settings, SessionRecord& record) {
-  ReadFlags(settings, record,
+void ReadSoundsAndClicks(const ProfileSnapshot& prefs, SessionRecord& record) {
+  ReadFlags(prefs, record,
             {{"Sounds_Enabled", sr::SoundsEnabled, "Y"},
              {"Sounds_Autoplay", sr::SoundsAutoplay, "Y"},
              {"Sounds_CardDown", sr::SoundsCardDown, "Y"},
@@ -181,6 +191,14 @@ bool CreateDefaultPlayers(const ProfileFile& settings, SessionRecord& record) {
   return true;
 }
 
+// The advice dialog, unless the key's stored value says the player asked
+// not to see it again.
+void OfferAdvice(Host& host, const ProfileFile& settings, std::string_view stored, std::string_view text,
+                 std::string_view key, int page) {
+  if (stored == "N") return;
+  if (host.ShowAdviceDialog(text, page)) settings.WriteString(kShowMessagesSection, key, "N");
+}
+
 }  // namespace
 
 std::string ResolveDataFolder(Host& host, std::string_view programFolder, std::string_view userDataHome) {
@@ -208,27 +226,31 @@ std::string SettingsPath(std::string_view dataFolder, const SessionRecord& recor
 StartupSettings ReadStartupSettings(Host& host, const ProfileFile& settings, SessionRecord& record,
                                     const std::function<bool(std::string_view)>& hasCardSetImage) {
   StartupSettings out;
-  ReadText(settings, record, sr::ShowToolTips, "Show_ToolTips", "Y");
-  out.toolbarLarge = settings.ReadString(kPreferenceSection, "ToolBar_Large", "Y") != "N";
-  out.toolbarFlat = settings.ReadString(kPreferenceSection, "ToolBar_Flat", "Y") != "N";
+  // Every key from one reading of the file: a read per key would go through
+  // the whole file again for each.
+  const ProfileSnapshot prefs = settings.Snapshot();
+  ReadText(prefs, record, sr::ShowToolTips, "Show_ToolTips", "Y");
+  out.toolbarLarge = prefs.ReadString(kPreferenceSection, "ToolBar_Large", "Y") != "N";
+  out.toolbarFlat = prefs.ReadString(kPreferenceSection, "ToolBar_Flat", "Y") != "N";
   if (IsLowColourScreen(host))
-    ShowAdvice(host, settings, kLowColourAdvice, kLowColourAdviceKey, kAdvicePageInformation);
-  ReadAppearance(host, settings, record, hasCardSetImage);
-  ReadGameAndPlay(settings, record);
-  ReadSoundsAndClicks(settings, record);
-  out.disableStatistics = settings.ReadString(kPreferenceSection, "Disable_Statistics", "N") == "Y";
-  ReadDecimal(settings, record, sr::Cursor, "Cursor", 10);
-  out.highlightsFoundationsMark = static_cast<int>(ReadNumber(settings, "HighLights_Foundations_Mark", 0, 9));
-  out.autoplayAllGames = static_cast<int>(ReadNumber(settings, "AutoPlay_All_Games", 1, 9));
-  out.autoplay = settings.ReadString(kPreferenceSection, "AutoPlay", "Y") == "Y";
+    OfferAdvice(host, settings, prefs.ReadString(kShowMessagesSection, kLowColourAdviceKey, "Y"), kLowColourAdvice,
+                kLowColourAdviceKey, kAdvicePageInformation);
+  ReadAppearance(host, prefs, record, hasCardSetImage);
+  ReadGameAndPlay(prefs, record);
+  ReadSoundsAndClicks(prefs, record);
+  out.disableStatistics = prefs.ReadString(kPreferenceSection, "Disable_Statistics", "N") == "Y";
+  ReadDecimal(prefs, record, sr::Cursor, "Cursor", 10, kCursors);
+  out.highlightsFoundationsMark =
+      static_cast<int>(ReadNumber(prefs, "HighLights_Foundations_Mark", 0, kHighlightMarks));
+  out.autoplayAllGames = static_cast<int>(ReadNumber(prefs, "AutoPlay_All_Games", 1, kAutoplayModes));
+  out.autoplay = prefs.ReadString(kPreferenceSection, "AutoPlay", "Y") == "Y";
   ApplyCorrections(record);
   out.firstRun = CreateDefaultPlayers(settings, record);
   return out;
 }
 
 void ShowAdvice(Host& host, const ProfileFile& settings, std::string_view text, std::string_view key, int page) {
-  if (settings.ReadString(kShowMessagesSection, key, "Y") == "N") return;
-  if (host.ShowAdviceDialog(text, page)) settings.WriteString(kShowMessagesSection, key, "N");
+  OfferAdvice(host, settings, settings.ReadString(kShowMessagesSection, key, "Y"), text, key, page);
 }
 
 std::optional<std::string> MakeTempFile(std::string_view folder, std::string_view prefix) {

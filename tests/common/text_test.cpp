@@ -39,8 +39,23 @@ TEST(ParseInt, AcceptsOnlyWholeDecimalNumbers) {
       {"18", 18},   {"  -1", -1}, {"+5", 5},      {"0010", 10},
       {"", {}},     {"  ", {}},   {"12a", {}},    {"1 2", {}},
       {"10 ", {}},  {"-", {}},    {"99999999999999999999", {}},
+      {"+-5", {}},  {"-+5", {}},  {"--5", {}},    {"0x10", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(ParseIntIn, AcceptsOnlyWholeNumbersInsideTheRange) {
+  struct Case { const char* text; long long lo, hi; std::optional<long long> expected; };
+  const Case cases[] = {
+      {"7", 0, 9, 7},          {" \t-7 \r", -9, 0, -7}, {"+9", 0, 9, 9},   // blanks on both sides, a sign
+      {"0", 0, 9, 0},          {"9", 0, 9, 9},           {"-1", 0, 9, {}},  {"10", 0, 9, {}},  // the ends
+      {"-7", 0, 40, {}},       {"8000", 0, 999, {}},     {"", 0, 9, {}},    {"  ", 0, 9, {}},
+      {"1 2", 0, 99, {}},      {"12a", 0, 99, {}},       {"+-5", -9, 9, {}},
+      {"9223372036854775807", 0, 9223372036854775807LL, 9223372036854775807LL},
+      {"99999999999999999999", 0, 9223372036854775807LL, {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseIntIn(c.text, c.lo, c.hi), c.expected) << '"' << c.text << "\" in " << c.lo << ".." << c.hi;
 }
 
 TEST(Scramble, DefinitionsShiftRoundTripsPrintableText) {

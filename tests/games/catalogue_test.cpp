@@ -76,8 +76,11 @@ TEST_F(CatalogueTest, DamagedCatalogueLineNamesFileAndLine) {
   };
   const Case cases[] = {
       {"008 01", "the catalogue line is too short to hold a game number"},
-      {"008 0x8 00Spider", "the game number is not a number"},
-      {"0x8 018 00Spider", "the group code is not a number"},
+      {"008 0x8 00Spider", "the game number is not a number from 0 to 999"},
+      {"008 -12 00Spider", "the game number is not a number from 0 to 999"},
+      {"0x8 018 00Spider", "the group code is not a number from 2 to 27"},
+      {"028 018 00Spider", "the group code is not a number from 2 to 27"},
+      {"-08 018 00Spider", "the group code is not a number from 2 to 27"},
   };
   for (const auto& c : cases) {
     host.messages.clear();
@@ -143,6 +146,33 @@ TEST_F(CatalogueTest, NameAndGroupOfCatalogueAndCustomGames) {
   }
 }
 
+TEST_F(CatalogueTest, RememberedGameIsWhatTheCatalogueOrTheCustomFileHolds) {
+  const Catalogue catalogue = Loaded({{8, 18, "Spider"}, {27, 5, "Sly Fox"}});
+  struct Case {
+    int game;
+    int number;  // -1: no game
+    const char* name;
+  };
+  const Case withoutCustomFile[] = {
+      {18, 18, "Spider"}, {5, 5, "Sly Fox"}, {7, -1, ""}, {-1, -1, ""}, {8001, -1, ""}, {9999, -1, ""},
+  };
+  for (const auto& c : withoutCustomFile) {
+    const NamedGame got = catalogue.ResolveRememberedGame(c.game);
+    EXPECT_EQ(got.number, c.number) << c.game;
+    EXPECT_EQ(got.name, c.name) << c.game;
+  }
+  dir.Write("data/GAM_CUST.DAT", test::CustomGamesText({{8001, "My Spider", 18, ""}, {8002, "Orphan", 77, ""}}));
+  const Case withCustomFile[] = {
+      {8001, 8001, "My Spider"}, {8002, -1, ""},  // its base game is not listed
+      {8003, -1, ""}, {18, 18, "Spider"},
+  };
+  for (const auto& c : withCustomFile) {
+    const NamedGame got = catalogue.ResolveRememberedGame(c.game);
+    EXPECT_EQ(got.number, c.number) << c.game;
+    EXPECT_EQ(got.name, c.name) << c.game;
+  }
+}
+
 TEST_F(CatalogueTest, FindGameByNameIgnoresCaseAndTrailingBlanksOnly) {
   const Catalogue catalogue = Loaded({{8, 18, "Spider"}, {8, 24, "Spider Two"}, {8, 30, "spider"}});
   struct Case {
@@ -161,8 +191,9 @@ TEST_F(CatalogueTest, PopularGamesInFileOrder) {
 }
 
 TEST_F(CatalogueTest, PopularGamesSkipLinesThatHoldNoNumber) {
-  dir.Write("GAMES.DAT", JoinLines({"[Sect1]", "[SectS]", Scramble("18"), "", Scramble("x1"), Scramble(" 7 ")}));
-  EXPECT_EQ(Make().PopularGames(), (std::vector<int>{18, 7}));
+  dir.Write("GAMES.DAT", JoinLines({"[Sect1]", "[SectS]", Scramble("18"), "", Scramble("x1"), Scramble(" 7 "),
+                                    Scramble("-5"), Scramble("1000"), Scramble("999")}));
+  EXPECT_EQ(Make().PopularGames(), (std::vector<int>{18, 7, 999}));
   dir.Write("GAMES.DAT", "");
   EXPECT_TRUE(Make().PopularGames().empty());
 }

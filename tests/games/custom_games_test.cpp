@@ -43,7 +43,12 @@ TEST(ApplyCustomDefinition, EachFieldFeedsItsParametersOrNothing) {
       {"", no, no, no, no, no, no, no},
       {" x3abc9", no, no, no, no, no, no, no},
       {"3", 3, no, no, no, no, no, no},                 // a field cut short by the end
-      {"-1  -1", -1, -1, no, no, no, no, no},           // blanks on either side of a field
+      {" 1  -1", 1, -1, no, no, no, no, no},            // blanks on either side of a field
+      // A value its parameter does not allow changes nothing.
+      {" -1 -2", no, no, no, no, no, no, no},
+      {"100999", no, 999, no, no, no, no, no},
+      {"      4 3256 3256", no, no, no, no, no, no, no},
+      {"      4 2255 2255", no, no, no, 2, 255, 2, 255},
   };
   for (const auto& c : cases) {
     GameParameters expected = base;

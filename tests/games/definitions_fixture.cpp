@@ -1,5 +1,8 @@
 #include "definitions_fixture.h"
 
+#include <algorithm>
+#include <set>
+
 #include "common/scramble.h"
 #include "common/text.h"
 #include "games/parameters.h"
@@ -28,13 +31,36 @@ std::vector<std::string> CatalogueSection(const std::vector<FixtureGame>& games)
   return lines;
 }
 
-std::vector<std::string> MatrixSection(const FixtureValues& values) {
+int DefaultValue(int number) { return number == P::DeckCards ? 52 : 0; }
+
+GameParameters DefaultParameters() {
+  GameParameters params;
+  for (int n = 0; n < kParameterCount; ++n) params.Set(n, DefaultValue(n));
+  return params;
+}
+
+std::vector<std::string> MatrixSection(const FixtureValues& values, size_t columns) {
+  for (const auto& entry : values) columns = std::max(columns, entry.second.size());
   std::vector<std::string> lines{"[Sect2]"};
-  for (const auto& [number, columns] : values) {
+  for (int number = 0; number < kParameterCount; ++number) {
+    const auto given = values.find(number);
     std::vector<std::string> fields;
-    for (int v : columns) fields.push_back(ValueField(v));
-    lines.push_back(MatrixLine(number, fields));
+    for (size_t c = 0; c < columns; ++c)
+      fields.push_back(ValueField(given != values.end() && c < given->second.size() ? given->second[c]
+                                                                                     : DefaultValue(number)));
+    lines.push_back(MatrixLine(number, fields, ValueField(DefaultValue(number))));
   }
+  return lines;
+}
+
+std::vector<std::string> CompleteMatrix(std::vector<std::string> lines, size_t columns) {
+  std::set<int> given;
+  for (const auto& line : lines)
+    if (auto number = ParseInt(line.substr(0, 4)); number && line.size() >= 4) given.insert(static_cast<int>(*number));
+  lines.push_back("[Sect2]");
+  const std::vector<std::string> all = MatrixSection({}, columns);
+  for (int number = 0; number < kParameterCount; ++number)
+    if (!given.count(number)) lines.push_back(all[static_cast<size_t>(number) + 1]);
   return lines;
 }
 
@@ -53,7 +79,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 std::string DefinitionsText(const std::vector<FixtureGame>& games, const FixtureValues& values,
                             const std::vector<int>& popular) {
   std::vector<std::string> lines = CatalogueSection(games);
-  for (auto& l : MatrixSection(values)) lines.push_back(std::move(l));
+  for (auto& l : MatrixSection(values, games.size())) lines.push_back(std::move(l));
   for (auto& l : PopularSection(popular)) lines.push_back(std::move(l));
   return JoinLines(lines);
 }

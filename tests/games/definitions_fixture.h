@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "games/parameters.h"
+
 namespace orv::test {
 
 struct FixtureGame {
@@ -28,10 +30,21 @@ std::string ValueField(int value);
 // then one scrambled field per column, 11 characters apart.
 std::string MatrixLine(int number, const std::vector<std::string>& fields, std::string_view noColumn = "         0");
 
+// The value a fixture game holds where its test states none: 0, except a
+// deck of 52 cards, since a game without cards is refused.
+int DefaultValue(int number);
+GameParameters DefaultParameters();
+
 // "[Sect1]" with the scrambled catalogue lines.
 std::vector<std::string> CatalogueSection(const std::vector<FixtureGame>& games);
-// "[Sect2]" with one line per parameter, in number order.
-std::vector<std::string> MatrixSection(const FixtureValues& values);
+// "[Sect2]" with a line for every parameter 0-502, in number order, and a
+// field for each of `columns` games (more when a value list is longer):
+// the values given, DefaultValue for the rest.
+std::vector<std::string> MatrixSection(const FixtureValues& values, size_t columns = 0);
+// The given matrix lines, then a "[Sect2]" with a default line for every
+// parameter they leave out, so that a test writes only the lines it is about
+// and still gets a complete matrix. The given lines keep their places.
+std::vector<std::string> CompleteMatrix(std::vector<std::string> lines, size_t columns);
 // "[SectS]" with the scrambled game numbers.
 std::vector<std::string> PopularSection(const std::vector<int>& games);
 
@@ -52,7 +65,6 @@ std::string CustomGamesText(const std::vector<FixtureCustomGame>& games);
 }  // namespace orv::test
 
 namespace orv {
-class GameParameters;
 // Failed comparisons list the entries that are not 0 instead of raw bytes.
 void PrintTo(const GameParameters& params, std::ostream* out);
 }  // namespace orv

@@ -28,8 +28,9 @@ GameParameters Junk() {
   return p;
 }
 
+// A fixture game's parameters with these values.
 GameParameters With(std::initializer_list<std::pair<int, int>> values) {
-  GameParameters p;
+  GameParameters p = test::DefaultParameters();
   for (auto [n, v] : values) p.Set(n, v);
   return p;
 }
@@ -40,13 +41,19 @@ class GameLoadingTest : public ::testing::Test {
   RecordingHost host;
   Catalogue catalogue{dir.path(), dir / "data/"};
 
-  void WriteLines(const std::vector<std::string>& matrixLines, const std::vector<FixtureGame>& games = kGames) {
+  // The catalogue, then these matrix lines as they are: the matrix may be
+  // incomplete.
+  void WriteSparse(const std::vector<std::string>& matrixLines, const std::vector<FixtureGame>& games = kGames) {
     std::vector<std::string> lines = CatalogueSection(games);
     lines.insert(lines.end(), matrixLines.begin(), matrixLines.end());
     dir.Write("GAMES.DAT", JoinLines(lines));
     ASSERT_TRUE(catalogue.Load(host));
   }
-  void WriteValues(const FixtureValues& values) { WriteLines(test::MatrixSection(values)); }
+  // The lines, and after them default lines for every parameter they leave out.
+  void WriteLines(const std::vector<std::string>& matrixLines, const std::vector<FixtureGame>& games = kGames) {
+    WriteSparse(test::CompleteMatrix(matrixLines, games.size()), games);
+  }
+  void WriteValues(const FixtureValues& values) { WriteLines(test::MatrixSection(values, kGames.size())); }
 
   // Loads into parameters full of junk, so that a stale entry would show.
   GameParameters Load(int game, bool expectOk = true) {
@@ -73,8 +80,8 @@ TEST_F(GameLoadingTest, ValueFieldsMayBePaddedOnEitherSide) {
       {"        10", 10}, {"10        ", 10}, {"  -7      ", -7}, {"     32767", 32767}, {"    -32768", -32768}, {"0000000005", 5},
   };
   for (const auto& c : cases) {
-    WriteLines({"[Sect2]", MatrixLine(375, {c.field, ValueField(0)})});
-    EXPECT_EQ(Load(18)[375], c.value) << '"' << c.field << '"';
+    WriteLines({"[Sect2]", MatrixLine(P::TargetScore, {c.field, ValueField(0)})});
+    EXPECT_EQ(Load(18)[P::TargetScore], c.value) << '"' << c.field << '"';
   }
 }
 
@@ -93,10 +100,10 @@ TEST_F(GameLoadingTest, NumbersOutsideTheVectorAreSkippedWhole) {
 
 TEST_F(GameLoadingTest, GameOutsideTheCatalogueReadsTheFieldAtSix) {
   WriteLines({"[Sect2]", MatrixLine(24, {ValueField(1), ValueField(3)}, ValueField(77)),
-              MatrixLine(375, {ValueField(10), ValueField(8)}, "  -5      "),
+              MatrixLine(P::ScoreOffset, {ValueField(10), ValueField(8)}, "  -5      "),
               MatrixLine(16, {ValueField(2), ValueField(2)}, "no number!"), "0017"});
-  EXPECT_EQ(Load(999), With({{24, 77}, {375, -5}}));
-  EXPECT_EQ(Load(8009), With({{24, 77}, {375, -5}}));  // a custom game nobody defined
+  EXPECT_EQ(Load(999), With({{24, 77}, {P::ScoreOffset, -5}}));
+  EXPECT_EQ(Load(8009), With({{24, 77}, {P::ScoreOffset, -5}}));  // a custom game nobody defined
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -137,8 +144,153 @@ TEST_F(GameLoadingTest, DamagedMatrixLineIsReportedAndLeavesNothingLoaded) {
   }
 }
 
+// A file cut short loses its last parameter lines; the game would then be
+// dealt with 0 for every value it lost.
+TEST_F(GameLoadingTest, MatrixWithoutALineForEveryParameterIsDamaged) {
+  const std::vector<std::string> full = test::MatrixSection({{375, {10, 8}}}, kGames.size());
+  auto without = [&](int number, int count) {
+    std::vector<std::string> lines = full;
+    const auto first = lines.begin() + 1 + number;  // after the header
+    lines.erase(first, first + count);
+    return lines;
+  };
+  std::vector<std::string> blanked = full;
+  blanked[1 + 375] = "";
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"cut after 0249", without(250, 253), "no line for parameter 0250 (253 parameters are missing)"},
+      {"one line lost", without(375, 1), "no line for parameter 0375"},
+      {"the last line lost", without(502, 1), "no line for parameter 0502"},
+      {"a line left blank", blanked, "no line for parameter 0375"},
+      {"a header only", {"[Sect2]"}, "no line for parameter 0001 (502 parameters are missing)"},
+  };
+  for (const auto& c : cases) {
+    for (int game : {18, 3, 999}) {
+      host.messages.clear();
+      WriteSparse(c.lines);
+      EXPECT_EQ(Load(game, false), GameParameters{}) << c.name;
+      ASSERT_EQ(host.messages.size(), 1u) << c.name;
+      EXPECT_EQ(host.messages[0].text, "The game definitions file is damaged:\r" + (dir / "GAMES.DAT") +
+                                           "\rthe parameter section [Sect2] has " + c.detail +
+                                           "\rPlease reinstall the program.")
+          << c.name;
+    }
+  }
+  // Parameter 0 belongs to no rule: a matrix may start at parameter 1.
+  host.messages.clear();
+  WriteSparse(without(0, 1));
+  EXPECT_EQ(Load(18), With({{375, 10}}));
+  EXPECT_TRUE(host.messages.empty());
+}
+
+// Wherever the cut falls, a game is loaded whole or refused with one
+// message: its values never come half from the file and half as zeros.
+TEST_F(GameLoadingTest, DefinitionsFileCutShortIsNeverPlayedHalfLoaded) {
+  const std::string text = test::DefinitionsText(kGames, {{375, {10, 8}}, {378, {104, 52}}}, {18});
+  const size_t matrixEnd = text.find("[SectS]");
+  struct Case {
+    const char* name;
+    size_t cut;
+    bool loads18, loads3;
+  };
+  const Case cases[] = {
+      {"in half", text.size() / 2, false, false},
+      {"at a line end in the matrix", text.find("\r\n", text.size() / 2) + 2, false, false},
+      {"inside the last value of the matrix", matrixEnd - 3, true, false},  // only column 1 is short
+      {"after the matrix", matrixEnd, true, true},
+  };
+  for (const auto& c : cases) {
+    dir.Write("GAMES.DAT", text.substr(0, c.cut));
+    ASSERT_TRUE(catalogue.Load(host)) << c.name;
+    for (int game : {18, 3}) {
+      host.messages.clear();
+      const bool loads = game == 18 ? c.loads18 : c.loads3;
+      const GameParameters params = Load(game, loads);
+      if (loads) {
+        EXPECT_EQ(params, game == 18 ? With({{375, 10}, {378, 104}}) : With({{375, 8}, {378, 52}})) << c.name;
+        EXPECT_TRUE(host.messages.empty()) << c.name;
+      } else {
+        EXPECT_EQ(params, GameParameters{}) << c.name;
+        ASSERT_EQ(host.messages.size(), 1u) << c.name;
+        EXPECT_EQ(host.messages[0].text.rfind("The game definitions file is damaged:\r" + (dir / "GAMES.DAT") + "\r", 0),
+                  0u)
+            << c.name;
+      }
+    }
+  }
+}
+
+TEST_F(GameLoadingTest, ValueOutsideItsDocumentedRangeRefusesTheGame) {
+  struct Case {
+    int number;
+    int value;
+    const char* detail;  // after "parameter "; nullptr: the value is allowed
+  };
+  const Case cases[] = {
+      {P::TableauCount, -7, "0375 tableau_count is -7, allowed 0 to 40"},
+      {P::TableauCount, 41, "0375 tableau_count is 41, allowed 0 to 40"},
+      {P::FoundationCount, 17, "0374 foundation_count is 17, allowed 0 to 16"},
+      {P::ReserveCount, -1, "0376 reserve_count is -1, allowed 0 to 12"},
+      {P::DeckCards, 100, "0378 deck_cards is 100, allowed 52, 104, 156 or 208"},
+      {P::DeckCards, 0, "0378 deck_cards is 0, allowed 52, 104, 156 or 208"},
+      {P::StockTurnCount, -1, "0024 stock_turn_count is -1, allowed 0 to 99"},
+      {P::RunCheck, 5, "0002 run_check is 5, allowed 0, 1, 10, 11 or 12"},
+      {P::TableauBaseRank + 2, 120, "0137 tableau_base_rank of pile 3 is 120, allowed -1 to 99"},
+      {P::FoundationDirection + 15, 3, "0086 foundation_direction of pile 16 is 3, allowed 0 to 2"},
+      {P::TableauFaceUp + 39, -4, "0461 tableau_face_up of pile 40 is -4, allowed -3 to 212"},
+      // The ends of the ranges, and numbers no rule reads.
+      {P::TableauCount, 0, nullptr},
+      {P::TableauCount, 40, nullptr},
+      {P::DeckCards, 208, nullptr},
+      {P::TableauFaceUp + 39, -3, nullptr},
+      {P::Deals, -1, nullptr},
+      {P::RunCheck, 12, nullptr},
+      {12, -32768, nullptr},
+      {0, 32767, nullptr},
+  };
+  for (const auto& c : cases) {
+    host.messages.clear();
+    // Only game 18's column holds the value: game 3 stays playable.
+    WriteValues({{c.number, {c.value, test::DefaultValue(c.number)}}});
+    const GameParameters loaded = Load(18, c.detail == nullptr);
+    EXPECT_EQ(Load(3), test::DefaultParameters()) << c.number;
+    if (!c.detail) {
+      EXPECT_EQ(loaded[c.number], c.value) << c.number;
+      EXPECT_TRUE(host.messages.empty()) << c.number;
+      continue;
+    }
+    EXPECT_EQ(loaded, GameParameters{}) << c.detail;
+    ASSERT_EQ(host.messages.size(), 1u) << c.detail;
+    EXPECT_EQ(host.messages[0].text, "The game definitions file is damaged:\r" + (dir / "GAMES.DAT") +
+                                         "\rgame 18 \"Spider\": parameter " + c.detail +
+                                         "\rPlease reinstall the program.");
+  }
+}
+
+TEST_F(GameLoadingTest, RefusalNamesTheGameWhoseColumnHoldsTheValue) {
+  WriteValues({{P::TableauCount, {-7, 8}}});
+  dir.Write("data/GAM_CUST.DAT", test::CustomGamesText({{8001, "My Spider", 18, ""}}));
+  struct Case {
+    int game;
+    const char* label;
+  };
+  const Case cases[] = {{18, "game 18 \"Spider\""}, {8001, "game 8001, based on game 18 \"Spider\""}};
+  for (const auto& c : cases) {
+    host.messages.clear();
+    EXPECT_EQ(Load(c.game, false), GameParameters{}) << c.game;
+    ASSERT_EQ(host.messages.size(), 1u) << c.game;
+    EXPECT_NE(host.messages[0].text.find(std::string("\r") + c.label + ": parameter 0375 tableau_count is -7"),
+              std::string::npos)
+        << host.messages[0].text;
+  }
+}
+
 TEST_F(GameLoadingTest, MissingFileOrMatrixIsReported) {
-  WriteLines({"[SectS]"});
+  WriteSparse({"[SectS]"});
   EXPECT_EQ(Load(18, false), GameParameters{});
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].text.find("[Sect2] is missing"), std::string::npos);
@@ -183,21 +335,29 @@ TEST_F(GameLoadingTest, BackupTakenAtLoadUndoesTheDealsChanges) {
 TEST_F(GameLoadingTest, ReadGameValuesFindsEachParameterByItsNumber) {
   const int wanted[] = {3, 0, -5, 9, 1, 2};
   // The matrix may start at parameter 0 or at parameter 1.
-  WriteValues({{0, {10, 20}}, {1, {11, 21}}, {2, {12, 22}}, {3, {13, 23}}});
-  EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{23, 20, -99, -99, 21, 22}));
-  EXPECT_EQ(catalogue.ReadGameValues(18, wanted), (std::vector<int>{13, 10, -99, -99, 11, 12}));
-  WriteValues({{1, {11, 21}}, {2, {12, 22}}, {3, {13, 23}}});
-  EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{23, -99, -99, -99, 21, 22}));
+  auto sparse = [](const FixtureValues& values) {
+    std::vector<std::string> lines{"[Sect2]"};
+    for (const auto& [number, columns] : values)
+      lines.push_back(MatrixLine(number, {ValueField(columns[0]), ValueField(columns[1])}));
+    return lines;
+  };
+  WriteSparse(sparse({{0, {10, 20}}, {1, {5, 6}}, {2, {10, 11}}, {3, {12, 13}}}));
+  EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{13, 20, -99, -99, 6, 11}));
+  EXPECT_EQ(catalogue.ReadGameValues(18, wanted), (std::vector<int>{12, 10, -99, -99, 5, 10}));
+  WriteSparse(sparse({{1, {5, 6}}, {2, {10, 11}}, {3, {12, 13}}}));
+  EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{13, -99, -99, -99, 6, 11}));
   // A negative line number is no parameter, even when one is asked for.
-  WriteLines({"[Sect2]", MatrixLine(-5, {ValueField(1), ValueField(2)})});
+  WriteSparse({"[Sect2]", MatrixLine(-5, {ValueField(1), ValueField(2)})});
   EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>(6, -99)));
 }
 
 TEST_F(GameLoadingTest, ReadGameValuesGivesMinus99ForAnUnreadableValue) {
-  WriteLines({"[Sect2]", MatrixLine(1, {ValueField(1), "   bad    "}), MatrixLine(2, {ValueField(2)})});
-  const int wanted[] = {1, 2};
-  EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{-99, -99}));
-  EXPECT_EQ(catalogue.ReadGameValues(18, wanted), (std::vector<int>{1, 2}));
+  // Parameter 375 of game 3 is a number, but no game may have -7 tableau piles.
+  WriteSparse({"[Sect2]", MatrixLine(1, {ValueField(1), "   bad    "}), MatrixLine(2, {ValueField(1)}),
+               MatrixLine(375, {ValueField(10), ValueField(-7)})});
+  const int wanted[] = {1, 2, 375};
+  EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{-99, -99, -99}));
+  EXPECT_EQ(catalogue.ReadGameValues(18, wanted), (std::vector<int>{1, 1, 10}));
   EXPECT_TRUE(host.messages.empty());
 
   std::remove((dir / "GAMES.DAT").c_str());

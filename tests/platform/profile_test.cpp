@@ -69,6 +69,31 @@ TEST_F(ProfileTest, ReadsIntegersOrTheFallback) {
   for (const auto& c : cases) EXPECT_EQ(file.ReadInteger("Preference", c.key, 7), c.expected) << c.key;
 }
 
+TEST_F(ProfileTest, SnapshotAnswersAsTheFileDidWhenTaken) {
+  // A byte order mark hides no header.
+  dir.Write("Cfg.dat", std::string("\xEF\xBB\xBF[Top]\r\nk=1\r\n") + kSample);
+  const ProfileSnapshot snapshot = file.Snapshot();
+  EXPECT_EQ(snapshot.ReadString("Top", "k", "dflt"), "1");
+  struct Case { const char* section; const char* key; };
+  const Case cases[] = {
+      {"Top", "k"},           {"Preference", "Game"}, {"preference", "NAME"}, {"Preference", "Empty"}, {"Preference", "Other"},
+      {"Users", "User001"},   {" users ", " user001 "}, {"Nothing", "Game"},    {"Preference", "Missing"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(snapshot.ReadString(c.section, c.key, "dflt"), file.ReadString(c.section, c.key, "dflt")) << c.key;
+    EXPECT_EQ(snapshot.ReadInteger(c.section, c.key, 7), file.ReadInteger(c.section, c.key, 7)) << c.key;
+  }
+  EXPECT_EQ(snapshot.ReadString("Preference", "Game", ""), "18");
+  EXPECT_EQ(snapshot.Keys("PREFERENCE"), file.Keys("Preference"));
+  EXPECT_TRUE(snapshot.SectionExists("users"));
+
+  // Later writes go to the file, not into a snapshot taken before them.
+  ASSERT_TRUE(file.WriteString("Preference", "Game", "5"));
+  EXPECT_EQ(snapshot.ReadString("Preference", "Game", ""), "18");
+  EXPECT_EQ(file.Snapshot().ReadString("Preference", "Game", ""), "5");
+  EXPECT_EQ(ProfileSnapshot().ReadString("Preference", "Game", "dflt"), "dflt");
+}
+
 TEST_F(ProfileTest, MissingOrUnreadableFileReadsAsDefaults) {
   EXPECT_EQ(file.ReadString("Preference", "Game", "18"), "18");
   EXPECT_EQ(file.ReadInteger("Preference", "Game", 18), 18);

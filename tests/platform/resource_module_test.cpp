@@ -252,8 +252,9 @@ TEST(ResourceModule, StrangeEntryNamesAreNeverFoundNorListed) {
   }
 }
 
-TEST(ResourceModule, CannotLoadMessageHasThePathInLowerCase) {
-  EXPECT_EQ(CannotLoadModuleMessage("/Opt/Orvane/SOL.RGF"), "Can't find/load /opt/orvane/sol.rgf");
+TEST(ResourceModule, CannotLoadMessageNamesThePathAsTried) {
+  // A case-sensitive file system has no "/opt/orvane/sol.rgf" beside "/Opt/Orvane/SOL.RGF".
+  EXPECT_EQ(CannotLoadModuleMessage("/Opt/Orvane/SOL.RGF"), "Can't find/load /Opt/Orvane/SOL.RGF");
 }
 
 // --- Writing ----------------------------------------------------------------

@@ -52,6 +52,21 @@ TEST_F(StartupTest, MissingDefinitionsFileEndsStartWithItsMessage) {
                                        "or reinstall the program.");
 }
 
+// The catalogue is whole but Spider's column is cut short: the player is
+// told, and the program goes on with no game rather than dealing zeros.
+TEST_F(StartupTest, ARememberedGameThatCannotBeLoadedLeavesNoGameCurrent) {
+  InstallDefinitions();
+  const std::string whole = program.Read("GAMES.DAT");
+  program.Write("GAMES.DAT", whole.substr(0, whole.size() / 2));
+  auto engine = Start();
+  ASSERT_NE(engine, nullptr);
+  EXPECT_EQ(engine->CurrentGame(), -1);
+  EXPECT_EQ(engine->session.Get(sr::GameName), "");
+  EXPECT_EQ(engine->game.params[P::TableauCount], 0);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_NE(host.messages[0].text.find("GAMES.DAT"), std::string::npos) << host.messages[0].text;
+}
+
 TEST_F(StartupTest, ARememberedGameTheCatalogueLacksLeavesNoGameCurrent) {
   InstallDefinitions();
   home.Write("Orvane Quillmere/Cfg.dat", "[Preference]\nGame=999\nGame_name=Gone\nUserDefault=Ann\n");
@@ -62,6 +77,34 @@ TEST_F(StartupTest, ARememberedGameTheCatalogueLacksLeavesNoGameCurrent) {
   EXPECT_EQ(engine->session.Get(sr::GameName), "");
   EXPECT_EQ(engine->session.Get(sr::PlayerName), "Ann");
   EXPECT_EQ(engine->game.params[P::TableauCount], 0);  // nothing loaded
+}
+
+// The settings file only remembers: the catalogue and the custom games file
+// decide which game is current and what it is called.
+TEST_F(StartupTest, TheCatalogueDecidesTheRememberedGameAndItsName) {
+  InstallDefinitions();
+  home.Write("Orvane Quillmere/GAM_CUST.DAT", "custom games\n8001My Spider" + std::string(41, ' ') + "0018\n  3\n");
+  struct Case {
+    const char* preference;
+    int game;  // -1: none
+    const char* name;
+    int tableauCount;  // 0: nothing loaded
+  };
+  const Case cases[] = {
+      {"Game=9999\nGame_name=Ghost\n", -1, "", 0},  // a custom number the custom games file lacks
+      {"Game=8000\nGame_name=Ghost\n", -1, "", 0},
+      {"Game=18\nGame_name=Klondike\n", 18, "Spider", 10},
+      {"Game=8001\nGame_name=Somebody's game\n", 8001, "My Spider", 10},
+  };
+  for (const auto& c : cases) {
+    home.Write("Orvane Quillmere/Cfg.dat", std::string("[Preference]\nUserDefault=Ann\n") + c.preference);
+    auto engine = Start();
+    ASSERT_NE(engine, nullptr) << c.preference;
+    EXPECT_EQ(engine->CurrentGame(), c.game) << c.preference;
+    EXPECT_EQ(engine->session.Get(sr::GameName), c.name) << c.preference;
+    EXPECT_EQ(engine->game.params[P::TableauCount], c.tableauCount) << c.preference;
+  }
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

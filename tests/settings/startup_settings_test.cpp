@@ -83,7 +83,21 @@ TEST_F(StartupTest, ValuesAreReadAndCorrected) {
       {"Game=-1\n", sr::GameNumber, "-1"},
       {"Game_name=Klondike\n", sr::GameName, "Klondike"},
       {"Speed_Move_Card=100\n", sr::SpeedMoveCard, "10"},  // does not fit its two characters
+      {"Speed_Move_Card=-5\n", sr::SpeedMoveCard, "10"},
+      {"Speed_Move_Card= 0 \n", sr::SpeedMoveCard, "0"},
       {"Cursor=22\n", sr::Cursor, "22"},
+      // Numbers outside what the key may hold read as its default.
+      {"Back_Card=-1\n", sr::BackCard, "011"},
+      {"Game=10000\n", sr::GameNumber, "18"},
+      {"Game=-2\n", sr::GameNumber, "18"},
+      {"Game=9999\n", sr::GameNumber, "9999"},  // a custom number: the catalogue decides
+      {"Language=3\n", sr::Language, "20000"},
+      {"Language=10000\n", sr::Language, "10000"},
+      {"Cursor=9\n", sr::Cursor, "10"},
+      {"Cursor=26\n", sr::Cursor, "10"},
+      {"Background_Col=2147483648\n", sr::BackgroundColour, "-2147483633"},
+      {"Background_Fixed_Col=-2147483648\n", sr::BackgroundFixedColour, "-2147483648"},
+      {"Background_Fixed_Col=99999999999999\n", sr::BackgroundFixedColour, "32768"},
       {"Customized_Deck=back.jpg\n", sr::CustomizedDeckSet, "Y"},
       {"Customized_Deck=back.jpg\n", sr::CustomizedBackgroundSet, "N"},
       {"Additional_Background=x.bmp\n", sr::AdditionalBackgroundSet, "Y"},
@@ -122,6 +136,31 @@ TEST_F(StartupTest, ValuesKeptOutsideTheRecord) {
   EXPECT_FALSE(s.autoplay);
   EXPECT_FALSE(s.firstRun);
   EXPECT_FALSE(settings.SectionExists("Users"));
+}
+
+TEST_F(StartupTest, ModesOutsideTheirRangeReadAsTheDefault) {
+  struct Case { const char* lines; int mark; int autoplayAllGames; };
+  const Case cases[] = {
+      {"HighLights_Foundations_Mark=5\nAutoPlay_All_Games=3\n", 5, 3},
+      {"HighLights_Foundations_Mark=6\nAutoPlay_All_Games=4\n", 0, 1},
+      {"HighLights_Foundations_Mark=-1\nAutoPlay_All_Games=0\n", 0, 1},
+  };
+  for (const auto& c : cases) {
+    const StartupSettings s = ReadWith(std::string("UserDefault=Ann\n") + c.lines);
+    EXPECT_EQ(s.highlightsFoundationsMark, c.mark) << c.lines;
+    EXPECT_EQ(s.autoplayAllGames, c.autoplayAllGames) << c.lines;
+  }
+}
+
+// A line of megabytes (a damaged write, a careless edit) is one more line:
+// the keys before and after it are read as usual.
+TEST_F(StartupTest, AVeryLongLineHidesNoKey) {
+  ReadWith("Game=5\nNotes=" + std::string(3 << 20, 'x') + "\n" + std::string(1 << 20, ' ') +
+           "\nUserDefault=Ann\nCursor=12\n");
+  EXPECT_EQ(record.Get(sr::GameNumber), "5");
+  EXPECT_EQ(record.Get(sr::PlayerName), "Ann");
+  EXPECT_EQ(record.Get(sr::Cursor), "12");
+  EXPECT_FALSE(settings.SectionExists("Users"));  // no first run: the player was found
 }
 
 TEST_F(StartupTest, LowColourScreenGetsTheAdviceAndCardSetThree) {
