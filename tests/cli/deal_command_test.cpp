@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -116,12 +119,18 @@ TEST(DealCommand, RefusesBadArgumentsWithStatusTwo) {
 TEST(Commands, ReportAMissingOrDamagedCatalogueTheSameWay) {
   struct Case {
     const char* what;
-    const char* gamesDat;  // nullptr: no file at all
+    std::optional<std::string> gamesDat;  // none: no file at all
   };
-  const Case cases[] = {{"missing", nullptr}, {"empty", ""}, {"not a catalogue", "[Sect1]\r\nxyz\r\n"}};
+  std::ifstream built(test::ProgramDir() + "GAMES.DAT", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(whole.empty());
+  const Case cases[] = {{"missing", std::nullopt},
+                        {"empty", ""},
+                        {"not a catalogue", "[Sect1]\r\nxyz\r\n"},
+                        {"cut in half", whole.substr(0, whole.size() / 2)}};
   for (const Case& c : cases) {
     test::TempDir program;
-    if (c.gamesDat != nullptr) program.Write("GAMES.DAT", c.gamesDat);
+    if (c.gamesDat) program.Write("GAMES.DAT", *c.gamesDat);
     for (const char* command : {"deal", "play", "soak"}) {
       std::vector<std::string> args = {command};
       if (std::string(command) != "soak") args.insert(args.end(), {"18", "1"});
