@@ -78,6 +78,9 @@ TEST(CatalogueCompiler, RefusesFaultyCataloguesWithFileAndLine) {
       {"value out of range",
        "[[game]]\nnumber = 18\nname = \"Spider\"\ngroup = 8\ndeck_cards = 104\ntableau_count = 10\ntableau_rule = 300\nrules = \"Play.\"\n",
        "case.toml:7: 'tableau_rule' = 300 is out of range 0..255"},
+      {"value in range that the parameter does not list",
+       "[[game]]\nnumber = 18\nname = \"Spider\"\ngroup = 8\ndeck_cards = 104\ntableau_count = 10\nrun_check = 5\nrules = \"Play.\"\n",
+       "case.toml:7: 'run_check' = 5 is not allowed (0, 1, 10, 11 or 12)"},
       {"list entry out of range, on its own line",
        "[[game]]\nnumber = 18\nname = \"Spider\"\ngroup = 8\ndeck_cards = 104\ntableau_count = 10\ntableau_dealt = [6,\n  6,\n  1600]\n"
        "rules = \"Play.\"\n",
@@ -119,7 +122,7 @@ TEST(CatalogueCompiler, RefusesFaultyCataloguesWithFileAndLine) {
        "case.toml:3: the name may hold only printable ASCII characters"},
       {"not a whole number of decks",
        "[[game]]\nnumber = 18\nname = \"Spider\"\ngroup = 8\ndeck_cards = 100\ntableau_count = 10\nrules = \"Play.\"\n",
-       "case.toml:5: 'deck_cards' = 100 is not a whole number of decks"},
+       "case.toml:5: 'deck_cards' = 100 is not allowed (52, 104, 156 or 208)"},
       {"list for a single value",
        "[[game]]\nnumber = 18\nname = \"Spider\"\ngroup = 8\ndeck_cards = [104]\ntableau_count = 10\nrules = \"Play.\"\n",
        "case.toml:5: 'deck_cards' takes one value, not a list"},

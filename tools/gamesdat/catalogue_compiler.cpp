@@ -12,7 +12,6 @@ namespace orv::gamesdat {
 
 namespace {
 
-constexpr int kDeckSizes[] = {52, 104, 156, 208};
 constexpr int kRequiredParameters[] = {P::DeckCards, P::TableauCount};
 
 // Which parameter says how many piles of a per-pile range are in play; the
@@ -133,12 +132,6 @@ bool GameBuilder::ApplyPerPile(const GameSource& game, const WrittenValue& value
 
 bool GameBuilder::CheckCombinations(const WrittenValues& values, const GameParameters& params) {
   bool ok = true;
-  const int deck = params[P::DeckCards];
-  if (std::find(std::begin(kDeckSizes), std::end(kDeckSizes), deck) == std::end(kDeckSizes)) {
-    errors_.Add(values.find(KeyOf(P::DeckCards))->second.where,
-                "'deck_cards' = " + std::to_string(deck) + " is not a whole number of decks: 52, 104, 156 or 208");
-    ok = false;
-  }
   if (params[P::SampleWon] > params[P::SampleSize]) {
     errors_.Add(values.find(KeyOf(P::SampleWon))->second.where, "'sample_won' is larger than 'sample_size'");
     ok = false;

@@ -202,6 +202,14 @@ std::optional<int> FileReader::Integer(std::string_view key, const toml::node& n
                               std::to_string(hi));
     return std::nullopt;
   }
+  // The loader refuses a value its parameter does not list (a deck of 100
+  // cards): the compiler refuses it first, with the place in the source.
+  const ParameterInfo* info = FindParameterByKey(key);
+  if (info && !IsAllowedValue(info->number, static_cast<int>(v))) {
+    errors_.Add(At(node), Quoted(key) + " = " + std::to_string(v) + " is not allowed (" +
+                              AllowedValuesText(info->number) + ")");
+    return std::nullopt;
+  }
   return static_cast<int>(v);
 }
 
