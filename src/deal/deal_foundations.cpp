@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "deal/deal.h"
-#include "cards/events.h"
 #include "cards/game.h"
 #include "games/families.h"
 

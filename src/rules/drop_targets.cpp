@@ -1,7 +1,6 @@
 // Where a lifted card (or run) may be dropped: one check per kind of pile.
 // Piles that are not in play refuse everything, so a stray index can never
 // open a pile the table does not show.
-#include "cards/events.h"
 #include "cards/game.h"
 #include "rules/pile_facts.h"
 #include "rules/validation.h"

@@ -2,7 +2,6 @@
 // together and the game's pick-up limit allows its length.
 #include <algorithm>
 
-#include "cards/events.h"
 #include "cards/game.h"
 #include "rules/pile_facts.h"
 #include "rules/validation.h"

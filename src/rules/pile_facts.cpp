@@ -1,7 +1,6 @@
 #include "rules/pile_facts.h"
 
 
-#include "cards/events.h"
 #include "cards/game.h"
 #include "rules/validation.h"
 

@@ -8,7 +8,6 @@
 namespace orv {
 
 class Game;
-class Events;
 
 namespace facts {
 

@@ -2,7 +2,6 @@
 // pile) under a pile's base rank, direction, suit rule and wrap flag.
 #include <array>
 
-#include "cards/events.h"
 #include "cards/game.h"
 #include "rules/pile_facts.h"
 #include "rules/special_rules.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "cards/events.h"
 #include "cards/game.h"
 #include "rules/pile_facts.h"
 #include "rules/validation.h"
