@@ -59,16 +59,27 @@ struct TableGeometry {
   SpecialArrangement specialArrangement;
 
   // Position readers: y readers subtract the scroll offset.
-  int TableauX(int i) const { return tableauX.at(static_cast<size_t>(i)); }
-  int TableauY(int i) const { return tableauY.at(static_cast<size_t>(i)) - scrollY; }
-  int FoundationX(int i) const { return foundationX.at(static_cast<size_t>(i)); }
-  int FoundationY(int i) const { return foundationY.at(static_cast<size_t>(i)) - scrollY; }
-  int ReserveX(int i) const { return reserveX.at(static_cast<size_t>(i)); }
-  int ReserveY(int i) const { return reserveY.at(static_cast<size_t>(i)) - scrollY; }
-  int StockX(int i) const { return stockX.at(static_cast<size_t>(i)); }
-  int StockY(int i) const { return stockY.at(static_cast<size_t>(i)) - scrollY; }
+  // A pile outside the lists lies off the table, like a hidden one.
+  int TableauX(int i) const { return XAt(tableauX, i); }
+  int TableauY(int i) const { return YAt(tableauY, i); }
+  int FoundationX(int i) const { return XAt(foundationX, i); }
+  int FoundationY(int i) const { return YAt(foundationY, i); }
+  int ReserveX(int i) const { return XAt(reserveX, i); }
+  int ReserveY(int i) const { return YAt(reserveY, i); }
+  int StockX(int i) const { return XAt(stockX, i); }
+  int StockY(int i) const { return YAt(stockY, i); }
 
   void SetCardSize(std::string_view letter);
+
+ private:
+  template <size_t N>
+  static int XAt(const std::array<std::int16_t, N>& xs, int i) {
+    return i >= 0 && static_cast<size_t>(i) < N ? xs[static_cast<size_t>(i)] : kHiddenPileX;
+  }
+  template <size_t N>
+  int YAt(const std::array<std::int16_t, N>& ys, int i) const {
+    return (i >= 0 && static_cast<size_t>(i) < N ? ys[static_cast<size_t>(i)] : 0) - scrollY;
+  }
 };
 
 // Off the table: neither drawn nor hit.

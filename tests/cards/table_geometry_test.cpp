@@ -138,3 +138,25 @@ TEST(HiddenPiles, OnlyBelowMinus9999) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// A damaged count can ask for a pile past the lists: it lies off the table
+// instead of ending the program.
+TEST(TableGeometry, PilesOutsideTheListsLieOffTheTable) {
+  TableGeometry g;
+  g.scrollY = 5;
+  g.tableauX[39] = 100;
+  for (int i : {-1, 42, 1000}) {
+    EXPECT_TRUE(IsHiddenX(g.TableauX(i))) << i;
+    EXPECT_EQ(g.TableauY(i), -5) << i;
+  }
+  EXPECT_TRUE(IsHiddenX(g.FoundationX(16)));
+  EXPECT_TRUE(IsHiddenX(g.ReserveX(12)));
+  EXPECT_TRUE(IsHiddenX(g.StockX(3)));
+  EXPECT_EQ(g.TableauX(39), 100);
+}
+
+}  // namespace
+}  // namespace orv
