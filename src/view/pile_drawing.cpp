@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include "cards/card_table.h"
 #include "games/families.h"
 #include "view/card_pictures.h"
 
@@ -63,9 +64,15 @@ PileSymbol ReserveSymbol(const GameParameters& params, int index) {
   }
 }
 
+bool InList(int index, int count) { return index >= 0 && index < count; }
+
 }  // namespace
 
 PileSymbol ChoosePileSymbol(SymbolType type, int index, const GameParameters& params, const StockState& stock) {
+  // A pile outside its list would read another pile group's parameters.
+  if (type == SymbolType::Foundation && !InList(index, kFoundationPiles)) return {};
+  if (type == SymbolType::Reserve && !InList(index, kReservePiles)) return {};
+  if (type == SymbolType::Tableau && !InList(index, kTableauPiles)) return {};
   switch (type) {
     case SymbolType::Stock: return StockSymbol(params, stock);
     case SymbolType::Waste: return WasteSymbol(params, stock);

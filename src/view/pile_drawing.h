@@ -43,8 +43,7 @@ struct StockState {
 };
 
 // The symbol of an empty pile; `index` is 0-based for foundations, reserves
-// and tableau piles. An index outside the lists reads parameter 0's
-// neighbours as any damaged rule code would: it never fails.
+// and tableau piles. A pile outside its list has no symbol.
 PileSymbol ChoosePileSymbol(SymbolType type, int index, const GameParameters& params, const StockState& stock);
 
 // Paints the symbol opaque at `at`; a symbol without a picture paints nothing.

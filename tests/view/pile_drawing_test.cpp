@@ -130,9 +130,12 @@ TEST(PileSymbolTest, ReservesShowTheirRule) {
   }
 }
 
-TEST(PileSymbolTest, PilesOutsideTheListsReadAsDamagedRules) {
-  EXPECT_EQ(ChoosePileSymbol(SymbolType::Tableau, 9999, {}, {}), Named("Position"));
-  EXPECT_EQ(ChoosePileSymbol(SymbolType::Foundation, -9999, {}, {}), Named("Foundation"));
+TEST(PileSymbolTest, PilesOutsideTheListsHaveNoSymbol) {
+  // Foundation -1 would read the parameter before the base ranks.
+  const GameParameters params = With({{P::FoundationBaseRank - 1, 1}, {P::ReserveRule + 12, 107}});
+  EXPECT_EQ(ChoosePileSymbol(SymbolType::Foundation, -1, params, {}), PileSymbol{});
+  EXPECT_EQ(ChoosePileSymbol(SymbolType::Reserve, 12, params, {}), PileSymbol{});
+  EXPECT_EQ(ChoosePileSymbol(SymbolType::Tableau, 9999, params, {}), PileSymbol{});
   EXPECT_EQ(ChoosePileSymbol(static_cast<SymbolType>(42), 0, {}, {}), PileSymbol{});
 }
 
