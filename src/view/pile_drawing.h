@@ -56,6 +56,9 @@ inline constexpr int kFoundationEdgeLimit = 2;
 // the game selection preview stacks four times as many cards per pixel.
 int PileEdgeDepth(int cards, int limit, bool preview = false);
 
+// Foundations lying in a row (kinds 2 and 7) show no thickness.
+inline bool FoundationHasEdge(int kind) { return kind != 2 && kind != 7; }
+
 struct PileEdge {
   QPoint layout;  // the pile's place from the table layout
   int cards = 0;

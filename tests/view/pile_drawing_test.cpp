@@ -154,6 +154,11 @@ TEST(PileEdgeDepthTest, GrowsWithTheCardsUpToTheGroupsLimit) {
     EXPECT_EQ(PileEdgeDepth(c.cards, c.limit, c.preview), c.depth) << c.cards << " " << c.limit << " " << c.preview;
 }
 
+TEST(PileEdgeDepthTest, FoundationsInARowHaveNoEdge) {
+  for (int kind : {0, 1, 3, 4, 5, 6, 8, 13}) EXPECT_TRUE(FoundationHasEdge(kind)) << kind;
+  for (int kind : {2, 7}) EXPECT_FALSE(FoundationHasEdge(kind)) << kind;
+}
+
 constexpr QRgb kTable = qRgb(0, 100, 0);
 constexpr QRgb kBackground = qRgb(0, 128, 0);
 
