@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QString>
 
 #include "cards/card.h"
 #include "games/families.h"
@@ -10,6 +13,8 @@
 namespace orv {
 
 namespace {
+
+constexpr int kSuitOffsetX = 48;  // the suit picture, right of the text
 
 constexpr std::array<QRgb, 15> kMarkColours{
     qRgb(0, 0, 0),       qRgb(0, 0, 255),     qRgb(0, 255, 255),   qRgb(0, 255, 0),   qRgb(255, 185, 220),
@@ -121,6 +126,24 @@ std::string JokerMarkerText(int value, bool standardDpi) {
   if (label.size() == 2) equals = "=";
   else if (label == "Q") equals = "= ";
   return (standardDpi ? "Joker" : "J") + equals + label;
+}
+
+void DrawJokerMarker(QImage& target, QRect box, const std::string& text, const QImage& suitPicture) {
+  if (target.isNull() || box.isEmpty()) return;
+  QPainter painter(&target);
+  painter.fillRect(box, Qt::white);
+  painter.setPen(Qt::black);
+  painter.drawLine(box.left() + 1, box.bottom(), box.right(), box.bottom());
+  painter.drawLine(box.right(), box.bottom(), box.right(), box.top() + 1);
+  // Fonts need the application; a tool without one gets the box alone.
+  if (QGuiApplication::instance() != nullptr) {
+    QFont font("Tahoma");
+    font.setPointSize(8);
+    painter.setFont(font);
+    const QRect textArea(box.left() + 2, box.top(), kSuitOffsetX - 2, box.height() - 1);
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(text));
+  }
+  if (!suitPicture.isNull()) painter.drawImage(box.topLeft() + QPoint(kSuitOffsetX, 2), suitPicture);
 }
 
 QRect JokerMarkerBox(int foundationX, int firstFoundationY, int cardWidth, bool standardDpi) {

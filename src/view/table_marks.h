@@ -60,5 +60,8 @@ JokerMarker FindJokerMarker(const PileLists& piles, int foundations);
 std::string JokerMarkerText(int value, bool standardDpi);
 // The marker box above foundation `foundationX`, in window coordinates.
 QRect JokerMarkerBox(int foundationX, int firstFoundationY, int cardWidth, bool standardDpi);
+// A white box with a shadow line inside its bottom and right edges, the
+// text in "Tahoma" 8 points and the suit picture at its right.
+void DrawJokerMarker(QImage& target, QRect box, const std::string& text, const QImage& suitPicture);
 
 }  // namespace orv

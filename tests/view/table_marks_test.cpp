@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include "cards/card.h"
@@ -202,6 +203,30 @@ TEST(JokerMarkerTest, TextAwayFromNinetySixDotsPerInchAndBox) {
   for (int value : {0, 14, -1}) EXPECT_EQ(JokerMarkerText(value, true), "") << value;
   EXPECT_EQ(JokerMarkerBox(100, 50, 71, true), QRect(106, 30, 59, 16));
   EXPECT_EQ(JokerMarkerBox(100, 50, 71, false), QRect(106, 30, 59, 17));
+}
+
+// Text needs the application's fonts.
+class JokerMarkerDrawingTest : public ::testing::Test {
+ protected:
+  int argc = 1;
+  char name[7] = "orvane";
+  char* argv[2] = {name, nullptr};
+  QGuiApplication app{argc, argv};
+};
+
+// The text's pixels depend on the fonts installed; the box does not.
+TEST_F(JokerMarkerDrawingTest, MarkerBoxIsWhiteWithItsShadowLinesAndTheSuit) {
+  QImage target = Solid(120, 60, qRgb(0, 128, 0));
+  const QRect box = JokerMarkerBox(20, 50, 71, true);
+  DrawJokerMarker(target, box, JokerMarkerText(12, true), Solid(9, 9, qRgb(255, 0, 0)));
+  EXPECT_EQ(target.pixel(box.left(), box.top()), kWhite);
+  EXPECT_EQ(target.pixel(box.left(), box.bottom()), kWhite);
+  EXPECT_EQ(target.pixel(box.left() + 1, box.bottom()), qRgb(0, 0, 0));
+  EXPECT_EQ(target.pixel(box.right(), box.top()), kWhite);
+  EXPECT_EQ(target.pixel(box.right(), box.top() + 1), qRgb(0, 0, 0));
+  EXPECT_EQ(target.pixel(box.left() + 48, box.top() + 2), qRgb(255, 0, 0));
+  EXPECT_EQ(target.pixel(box.left() - 1, box.top()), qRgb(0, 128, 0));
+  EXPECT_EQ(target.pixel(box.right() + 1, box.bottom()), qRgb(0, 128, 0));
 }
 
 }  // namespace
