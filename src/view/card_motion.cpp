@@ -92,21 +92,20 @@ QRect DrawLiftedBlock(QImage& target, const QImage& block, QPoint at, bool shado
                       const CardPictures& pictures) {
   if (block.isNull() || target.isNull()) return {};
   const QRect rect(at, block.size());
+  // Right and bottom as exclusive edges: the shadow starts just outside.
+  const int right = rect.left() + rect.width();
+  const int bottom = rect.top() + rect.height();
+  const bool run = block.height() > cardHeight;
   {
     QPainter painter(&target);
     painter.drawImage(at, block);
-    // Right and bottom as exclusive edges: the shadow starts just outside.
-    const int right = rect.left() + rect.width();
-    const int bottom = rect.top() + rect.height();
-    if (shadowed && block.height() <= cardHeight) {
+    if (shadowed && !run) {
       painter.drawImage(QPoint(right, rect.top() + kLiftOffset - 2), pictures.RightShadow());
       painter.drawImage(QPoint(rect.left() + kLiftOffset - 1, bottom), pictures.BottomShadow());
     }
   }
   if (!shadowed) return rect;
-  const int right = rect.left() + rect.width();
-  const int bottom = rect.top() + rect.height();
-  if (block.height() > cardHeight) {
+  if (run) {
     DitherBlack(target, QRect(right, rect.top() + kShadowBand, kShadowBand, rect.height() - kShadowBand));
     DitherBlack(target, QRect(rect.left() + kShadowBand + 1, bottom, rect.width() - 1, kShadowBand));
   } else {
