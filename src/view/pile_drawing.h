@@ -27,7 +27,7 @@ struct PileSymbol {
   enum class Kind {
     None,            // the background shows
     Named,           // a symbol picture by name
-    FamilyStock,     // the stock picture of its own of some families
+    FamilyStock,     // the stock picture a few families have of their own
     SpecialReserve,  // the reserve picture of reserve rule 9
   };
   Kind kind = Kind::None;
