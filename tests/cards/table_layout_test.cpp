@@ -30,6 +30,8 @@ constexpr LayoutArea k800Shadowed{60, 760, 0, 802, 800, 1280, 1024, 9, 0};
 constexpr LayoutArea k850{60, 760, 0, 852, 800, 1280, 1024, 0, 0};            // W = 850
 constexpr LayoutArea kSmallScreen{60, 460, 0, 630, 470, 640, 480, 0, 0};      // W = 618, m = 5
 constexpr LayoutArea kLowWindow{60, 460, 0, 1002, 480, 1280, 1024, 0, 0};     // W = 990, m = 5
+constexpr LayoutArea kLowScreen{60, 760, 0, 1002, 800, 1280, 480, 0, 0};      // SH below 500
+constexpr LayoutArea k500{60, 760, 0, 502, 800, 1280, 1024, 0, 0};            // W = 500
 
 struct Spot {
   char group;  // 'S' stock group, 'F' foundation, 'T' tableau, 'R' reserve
@@ -42,6 +44,7 @@ struct Case {
   std::vector<std::pair<int, int>> params;
   LayoutArea area;
   std::vector<Spot> expected;
+  const char* size = "B";
 };
 
 // Parameters most cases share: the stock-group flags and counts.
@@ -76,6 +79,10 @@ TEST(LayoutTable, PlacesThePilesOfEveryStyle) {
       {"051 4x4 grid", {{TableauStyle, 51}, {TableauCount, 16}}, kWide,
        {{'T', 0, 338, 203}, {'T', 5, 419, 309}, {'T', 15, 581, 521}, {'S', 0, 197, 362}, {'S', 1, -10000, -10000},
         {'S', 2, 722, 362}, {'F', 0, -10000, -10001}, {'F', 4, -10001, -10001}}},
+      {"051 with size M", {{TableauStyle, 51}, {TableauCount, 16}}, kWide,
+       {{'T', 0, 362, 235}, {'T', 5, 431, 325}, {'S', 0, 233, 370}}, "M"},
+      {"051 narrow: side distance 15, grid moved right of the stock", {{TableauStyle, 51}, {TableauCount, 16}}, k500,
+       {{'T', 0, 89, 203}, {'S', 0, 3, 362}, {'S', 2, 418, 362}}},
       {"052 cross", {{TableauStyle, 52}, {TableauCount, 5}}, kWide,
        {{'T', 0, 464, 231}, {'T', 1, 358, 362}, {'T', 3, 570, 362}, {'T', 4, 464, 493}, {'T', 5, -10000, -10002},
         {'S', 0, 217, 231}, {'S', 1, 217, 362}, {'F', 0, 365, 238}, {'F', 1, 563, 238}, {'F', 3, 563, 486}}},
@@ -85,6 +92,9 @@ TEST(LayoutTable, PlacesThePilesOfEveryStyle) {
       {"057", {{TableauStyle, 57}, {TableauCount, 12}}, kWide,
        {{'S', 0, 421, 115}, {'S', 1, 507, 115}, {'T', 0, 262, 221}, {'T', 5, 667, 221}, {'T', 6, 262, 327},
         {'F', 0, 141, 70}, {'F', 1, 788, 70}, {'F', 3, 788, 388}}},
+      {"057 on a low screen", {{TableauStyle, 57}, {TableauCount, 12}}, kLowScreen,
+       {{'S', 0, 421, 90}, {'S', 1, 507, 90}, {'T', 0, 279, 196}, {'T', 5, 649, 196}, {'T', 6, 279, 302},
+        {'F', 0, 193, 70}, {'F', 1, 735, 70}, {'F', 3, 735, 332}}},
       {"058", {{TableauStyle, 58}, {TableauCount, 20}}, kWide,
        {{'S', 0, 93, 173}, {'S', 1, 179, 173}, {'T', 0, 300, 203}, {'T', 19, 624, 521}, {'F', 0, 199, 309},
         {'F', 1, 725, 309}, {'F', 2, 199, 415}, {'F', 3, 725, 415}}},
@@ -135,6 +145,11 @@ TEST(LayoutTable, PlacesThePilesOfEveryStyle) {
        kWide,
        {{'S', 0, 108, 80}, {'S', 1, 198, 80}, {'F', 0, 281, 80}, {'F', 7, 806, 80}, {'T', 0, 127, 182},
         {'T', 9, 820, 182}}},
+      {"207 on a low screen with stock, waste and 8 foundations",
+       {{TableauStyle, 207}, {TableauCount, 10}, {StockGroupPiles, 2}, {HasStock, 1}, {FoundationCount, 8}},
+       kLowScreen,
+       {{'S', 0, 12, 80}, {'S', 1, 98, 80}, {'F', 0, 173, 80}, {'F', 7, 684, 80}, {'T', 0, 136, 179},
+        {'T', 9, 802, 179}}},
 
       // General styles, each with stock, foundation, reserve and second-waste
       // styles beside it.
@@ -169,6 +184,14 @@ TEST(LayoutTable, PlacesThePilesOfEveryStyle) {
         {FoundationRow, 1}},
        kWide,
        {{'T', 0, 257, 85}, {'T', 6, 773, 85}, {'S', 0, 156, 85}, {'S', 1, 156, 206}, {'F', 0, 515, 85}}},
+      {"003 on a low screen narrows the side gap to 10",
+       {{TableauStyle, 3}, {TableauCount, 7}, {TableauRow, 1}, {StockStyle, 3}, {StockRow, 1},
+        {StockGroupPiles, 1}, {HasStock, 1}},
+       kLowScreen, {{'T', 0, 252, 85}, {'T', 1, 338, 85}, {'S', 0, 161, 85}}},
+      {"015 Spider with size X runs past the window",
+       {{TableauStyle, 15}, {TableauCount, 10}, {TableauRow, 2}, {StockStyle, 4}, {StockRow, 1},
+        {StockGroupPiles, 1}, {HasStock, 1}, {FoundationStyle, 7}, {FoundationCount, 8}, {FoundationRow, 1}},
+       kWide, {{'T', 0, 20, 218}, {'T', 9, 974, 218}, {'S', 0, 20, 75}, {'F', 0, 232, 75}}, "X"},
       {"011 two columns; stock 011; foundations 009; second waste 016 on row 2",
        {{TableauStyle, 11}, {TableauCount, 7}, {TableauRow, 1}, {StockStyle, 11}, {StockRow, 2},
         {StockGroupPiles, 2}, {FoundationStyle, 9}, {FoundationCount, 4}, {FoundationRow, 3},
@@ -259,6 +282,10 @@ TEST(LayoutTable, PlacesThePilesOfEveryStyle) {
        {{TableauStyle, 1}, {TableauCount, 7}, {TableauRow, 2}, {ReserveStyle, 5}, {ReserveCount, 3},
         {ReserveRow, 2}},
        kWide, {{'R', 2, 157, 176}, {'T', 0, 191, 176}}},
+      {"second waste 016 on row digit 1 stands on row 1",
+       {{TableauStyle, 2}, {TableauCount, 7}, {StockStyle, 5}, {StockGroupPiles, 1}, {HasStock, 1},
+        {SecondWasteStyle, 16}, {SecondWasteInPlay, 1}, {SecondWasteRow, 1}},
+       kWide, {{'T', 0, 221, 70}, {'S', 0, 20, 70}, {'S', 2, 20, 70}}},
       {"row digit 0 counts as 1, a digit above 6 names row 1",
        {{TableauStyle, 2}, {TableauCount, 7}, {TableauRow, 0}, {FoundationStyle, 22}, {FoundationCount, 1},
         {FoundationRow, 8}},
@@ -266,7 +293,7 @@ TEST(LayoutTable, PlacesThePilesOfEveryStyle) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const TableGeometry g = Layout(c.params, c.area);
+    const TableGeometry g = Layout(c.params, c.area, c.size);
     for (const Spot& want : c.expected) {
       const Spot got = Read(g, want);
       EXPECT_EQ(got.x, want.x) << want.group << want.index << " x";
