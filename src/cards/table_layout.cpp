@@ -190,7 +190,7 @@ void PlaceTableau(Context& c) {
       const int perRow = std::max(n / std::max(c.p[P::TableauRows], 1), 1);
       const int g = std::max((c.width - perRow * cw - 2) / (perRow + 1), cw * 3 / 2);
       // Rows go down the centred four-row set from the row the digit names.
-      const int first = std::clamp(digit, 1, 6) - 1;
+      const int first = digit >= 1 && digit <= 6 ? digit - 1 : 0;  // as Row() reads digits
       PlaceRows(c, c.lowScreen ? 15 : c.leftMin + 10, g,
                 [&](int row) { return c.c4[0] + (first + row) * (c.ch + 10); });
       break;
@@ -361,7 +361,8 @@ void PlaceReserves(Context& c) {
     }
   }
   if (c.p[P::SecondWasteInPlay] <= 0) return;
-  const int digit = std::max(c.RowDigit(P::SecondWasteRow), 1);
+  int digit = c.RowDigit(P::SecondWasteRow);
+  if (digit < 1 || digit > 6) digit = 1;  // as Row() reads digits
   switch (c.p[P::SecondWasteStyle]) {
     case 16: {
       // Row digit 1 points at the row above row 1; that row is taken as one

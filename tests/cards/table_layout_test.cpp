@@ -290,6 +290,10 @@ TEST(LayoutTable, PlacesThePilesOfEveryStyle) {
        {{TableauStyle, 2}, {TableauCount, 7}, {TableauRow, 0}, {FoundationStyle, 22}, {FoundationCount, 1},
         {FoundationRow, 8}},
        kWide, {{'T', 0, 221, 70}, {'F', 0, 221, 70}}},
+      {"018 on a digit that names no row starts on the first centred row",
+       {{TableauStyle, 18}, {TableauCount, 8}, {TableauRows, 2}, {TableauRow, 9}, {SecondWasteStyle, 16},
+        {SecondWasteInPlay, 1}, {SecondWasteRow, 8}},
+       kWide, {{'T', 0, 15, 203}, {'T', 4, 15, 309}, {'S', 2, -10000, 70}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
