@@ -39,16 +39,16 @@ struct Spot {
   int x, y;
 };
 
+// Parameter number and value pairs; all others 0.
+using Params = std::vector<std::pair<int, int>>;
+
 struct Case {
   const char* name;
-  std::vector<std::pair<int, int>> params;
+  Params params;
   LayoutArea area;
   std::vector<Spot> expected;
   const char* size = "B";
 };
-
-// Parameters most cases share: the stock-group flags and counts.
-using Params = std::vector<std::pair<int, int>>;
 
 Spot Read(const TableGeometry& g, const Spot& s) {
   const auto i = static_cast<size_t>(s.index);
@@ -60,8 +60,7 @@ Spot Read(const TableGeometry& g, const Spot& s) {
   }
 }
 
-TableGeometry Layout(const std::vector<std::pair<int, int>>& values, const LayoutArea& area,
-                     const char* size = "B") {
+TableGeometry Layout(const Params& values, const LayoutArea& area, const char* size = "B") {
   GameParameters params;
   for (const auto& [n, v] : values) params.Set(n, v);
   TableGeometry g;
@@ -306,17 +305,25 @@ TEST(LayoutTable, PlacesThePilesOfEveryStyle) {
   }
 }
 
-TEST(LayoutTable, DamagedCountsStayInsideThePileArrays) {
-  for (const int style : {1, 2, 3, 10, 13, 18, 20, 207, 78}) {
-    SCOPED_TRACE(style);
-    const TableGeometry g =
-        Layout({{TableauStyle, style}, {TableauCount, 999}, {FoundationCount, -5}, {ReserveCount, 500},
-                {ReserveStyle, 7}, {FoundationStyle, 7}, {StockGroupPiles, 9}, {StockStyle, 5}, {TableauRows, 0},
-                {SecondWasteInPlay, 1}, {SecondWasteStyle, 16}, {SecondWasteRow, 1}},
-               kWide);
-    EXPECT_EQ(g.tableauX[40], -10002);  // the two spare slots stay unset
-    EXPECT_EQ(g.tableauX[41], -10002);
-  }
+TEST(LayoutTable, DamagedParametersStayInsideThePileArrays) {
+  const Params damaged[] = {
+      {{TableauCount, 999}, {FoundationCount, -5}, {ReserveCount, 500}, {ReserveStyle, 7}, {FoundationStyle, 7},
+       {StockGroupPiles, 9}, {StockStyle, 5}, {TableauRows, 0}, {SecondWasteInPlay, 1}, {SecondWasteStyle, 16},
+       {SecondWasteRow, 1}, {382, 1504}, {383, -3}, {SerpentineColumns, 0}},
+      {{TableauCount, -1}, {FoundationCount, 99}, {ReserveCount, -7}, {ReserveStyle, 5}, {FoundationStyle, 22},
+       {StockGroupPiles, -2}, {StockStyle, 4}, {TableauRows, -4}, {SecondWasteInPlay, 7}, {SecondWasteStyle, 7},
+       {TableauRow, -9}, {FoundationRow, 32767}, {382, -1504}, {383, 1504}},
+  };
+  const LayoutArea areas[] = {kWide, LayoutArea{}};  // a zero area divides nothing by zero either
+  for (int style = 0; style <= 260; ++style)
+    for (const auto& values : damaged)
+      for (const auto& area : areas) {
+        Params params = values;
+        params.emplace_back(TableauStyle, style);
+        const TableGeometry g = Layout(params, area);
+        ASSERT_EQ(g.tableauX[40], -10002) << style;  // the two spare slots stay unset
+        ASSERT_EQ(g.tableauX[41], -10002) << style;
+      }
 }
 
 TEST(LayoutTable, RecordsTheStockGroupAndFoundationsAndTheScroll) {
