@@ -23,7 +23,7 @@ struct LayoutArea {
 };
 
 // Markers of the slots no rule placed; any x below -9999 is off the table.
-inline constexpr int kUnsetStockX = -10000;
+inline constexpr int kUnsetStockX = kHiddenPileX;
 inline constexpr int kUnsetFoundationX = -10001;
 inline constexpr int kUnsetTableauX = -10002;
 inline constexpr int kUnsetReserveX = -10003;
