@@ -72,12 +72,8 @@ void Measure(Context& c) {
     r[2] = r[1] + ch + 5;
     r[3] = r[2] + ch + 5;
   }
-  c.c3[0] = std::max(c.top + (c.height - 3 * ch - 20) / 2, c.top + 2);
   c.c4[0] = std::max(c.top + (c.height - 4 * ch - 30) / 2, c.top + 2);
-  for (size_t k = 1; k < 4; ++k) {
-    c.c3[k] = c.c3[k - 1] + ch + 10;
-    c.c4[k] = c.c4[k - 1] + ch + 10;
-  }
+  for (size_t k = 1; k < 4; ++k) c.c4[k] = c.c4[k - 1] + ch + 10;
 }
 
 void TableauRowFrom(Context& c, int x0, int y, int step) {
@@ -196,9 +192,9 @@ void PlaceTableau(Context& c) {
       break;
     }
     case 10:
-      // Every row on the standard rows by its index (the first row on row
-      // 1, as the stock group and the foundations are): a centred first
-      // pile would stand apart from the rest of its row.
+      // Every row on the standard rows by its index, the first pile too
+      // (on row 1, as the stock group and the foundations are): on the
+      // centred three-row set it would stand apart from the rest of its row.
       PlaceRows(c, 15, cw * 85 / 100, [&](int row) {
         return row < 4 ? c.rows[static_cast<size_t>(row + 1)] : c.rows[4] + (row - 3) * (c.ch + c.m);
       });

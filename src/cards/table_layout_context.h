@@ -14,7 +14,6 @@ namespace orv::layout {
 inline constexpr int kTableauSlots = 40;
 inline constexpr int kFoundationSlots = 16;
 inline constexpr int kReserveSlots = 12;
-inline constexpr int kStockSlots = 3;
 inline constexpr int kStock = 0, kWaste = 1, kSecondWaste = 2;
 
 // A value written into a 16-bit position field; far-off values stop at the
@@ -38,7 +37,7 @@ struct Context {
   int leftMin = 0;      // Lmin
   int xmin2 = 0;
   std::array<int, 7> rows{};  // standard rows 1-6 (index 0 unused)
-  std::array<int, 4> c3{}, c4{};  // centred three- and four-row sets
+  std::array<int, 4> c4{};    // the centred four-row set
   int tableauGap = 0;  // g
 
   // Counts clamped to the pile arrays.
