@@ -23,7 +23,7 @@ namespace {
 // Window 1002 x 800 (W = 1000), table from 60 to 760 (H = 700), screen
 // 1280 x 1024, no shadow. Card "B" (71 x 96) unless a case says otherwise.
 // Rows: 70, 176, 282, 388, 898 (screen-based), 229; centred four rows from
-// 203, three rows from 256.
+// 203, step 106.
 constexpr LayoutArea kWide{60, 760, 0, 1002, 800, 1280, 1024, 0, 0};
 constexpr LayoutArea kShadowed{60, 760, 0, 1002, 800, 1280, 1024, 9, 0};
 constexpr LayoutArea k800{60, 760, 0, 802, 800, 1280, 1024, 0, 0};            // W = 800
