@@ -58,6 +58,14 @@ struct TableGeometry {
   JitterTable jitter{};
   SpecialArrangement specialArrangement;
 
+  // What the layout last wrote for the stock group and the foundations, for
+  // the partial redraws: x, y less the scroll position of that moment, y.
+  struct PileRecord {
+    std::int16_t x = 0, scrolledY = 0, y = 0;
+  };
+  std::array<PileRecord, 3> stockRecords{};
+  std::array<PileRecord, 16> foundationRecords{};
+
   // Position readers: y readers subtract the scroll offset.
   // A pile outside the lists lies off the table, like a hidden one.
   int TableauX(int i) const { return XAt(tableauX, i); }
