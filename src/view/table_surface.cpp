@@ -1,0 +1,277 @@
+#include "view/table_surface.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cards/card.h"
+#include "cards/card_places.h"
+#include "view/backgrounds.h"
+#include "view/card_drawing.h"
+#include "view/pile_drawing.h"
+
+namespace orv {
+
+namespace {
+
+// A changed pile is erased this much wider on each side: the corner
+// rounding and the untidy offsets reach past the card places.
+constexpr int kEraseMargin = 2;
+
+SymbolType SymbolFor(PileRef ref) {
+  switch (ref.group) {
+    case PileGroup::Stock:
+      if (ref.index == 0) return SymbolType::Stock;
+      return ref.index == 1 ? SymbolType::Waste : SymbolType::SecondWaste;
+    case PileGroup::Foundation: return SymbolType::Foundation;
+    case PileGroup::Reserve: return SymbolType::Reserve;
+    default: return SymbolType::Tableau;
+  }
+}
+
+int TopCard(const std::string& pile) {
+  const size_t n = CodeCount(pile);
+  return n == 0 ? 0 : CardAt(pile, 3 * (n - 1) + 1);
+}
+
+// Every pile the game plays with, in the order the full repaint paints them.
+std::vector<PileRef> PilesInPlay(const CardTable& table) {
+  std::vector<PileRef> piles;
+  for (int i = 0; i < kStockPiles; ++i) piles.push_back({PileGroup::Stock, i});
+  for (PileGroup group : {PileGroup::Foundation, PileGroup::Reserve, PileGroup::Tableau})
+    for (int i = 0; i < table.InPlay(group); ++i) piles.push_back({group, i});
+  return piles;
+}
+
+}  // namespace
+
+void TableSurface::Resize(QSize screen) {
+  const QSize size(std::max(screen.width(), 0) + kBufferMargin, std::max(screen.height(), 0) + kBufferMargin);
+  table_ = QImage(size, QImage::Format_RGB32);
+  background_ = QImage(size, QImage::Format_RGB32);
+  table_.fill(kDefaultBackgroundColour);
+  background_.fill(kDefaultBackgroundColour);
+  PaintBackground(pictures_.sources(), table_, &background_);
+  drawn_.clear();
+}
+
+void TableSurface::ClearToBackground(QImage& target) const {
+  if (target.isNull() || background_.isNull()) return;
+  QPainter painter(&target);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QPoint(0, 0), background_);
+}
+
+void TableSurface::DrawTable() {
+  if (table_.isNull()) return;
+  engine_.geometry.scrollY = 0;
+  ClearToBackground(table_);
+  drawn_.clear();
+  // Before the first game there is only the background.
+  if (engine_.CurrentGame() >= 0)
+    for (PileRef ref : PilesInPlay(engine_.game.table)) DrawOne(ref);
+  Changed(table_.rect());
+}
+
+void TableSurface::DrawStockGroup(bool backsOnly) {
+  for (int slot = 0; slot < kStockPiles; ++slot) DrawStockSlot(slot, backsOnly);
+}
+
+void TableSurface::DrawPile(std::string_view name) {
+  const PileRef ref = ParsePileName(name);
+  switch (ref.group) {
+    case PileGroup::Stock: DrawStockSlot(ref.index, false); return;
+    case PileGroup::Foundation: DrawFoundation(ref.index); return;
+    case PileGroup::Tableau:
+    case PileGroup::Reserve: break;
+    case PileGroup::None: return;
+  }
+  const CardTable& table = engine_.game.table;
+  if (ref.index >= table.InPlay(ref.group)) return;
+  const std::string pileName = PileName(ref);
+  const CardPlaces places(table, engine_.geometry, engine_.game.params, engine_.session);
+  const QPoint at(places.CardX(pileName, ref.index, 0, false), places.CardY(pileName, ref.index, 0, false) + Scroll());
+  if (IsHiddenX(at.x())) return;
+  const std::string& pile = table.At(ref);
+  const int card = TopCard(pile);
+  const CardCorners corners = CornersForPile(ref.group, places.PileKind(ref), false);
+  if (pile.empty()) DrawSymbol(ref, at);
+  else DrawCardOrBack(card, at, corners);
+  Changed(CardRect(at));
+}
+
+void TableSurface::DrawPileCards(std::string_view name) {
+  const PileRef ref = ParsePileName(name);
+  if (ref.group != PileGroup::Tableau && ref.group != PileGroup::Reserve) {
+    DrawPile(name);
+    return;
+  }
+  const CardTable& table = engine_.game.table;
+  if (ref.index >= table.InPlay(ref.group)) return;
+  const TableGeometry& g = engine_.geometry;
+  const QPoint origin = ref.group == PileGroup::Tableau ? QPoint(g.TableauX(ref.index), g.TableauY(ref.index))
+                                                        : QPoint(g.ReserveX(ref.index), g.ReserveY(ref.index));
+  if (IsHiddenX(origin.x())) return;
+
+  const std::string pileName = PileName(ref);
+  const CardPlaces places(table, g, engine_.game.params, engine_.session);
+  const CardCorners fanned = CornersForPile(ref.group, places.PileKind(ref), false);
+  const std::string& pile = table.At(ref);
+  const int n = static_cast<int>(CodeCount(pile));
+  QRect area = CardRect(origin + QPoint(0, Scroll()));
+  if (n == 0) DrawSymbol(ref, area.topLeft());
+  for (int k = 0; k < n; ++k) {
+    const int below = n - 1 - k;  // cards above this one
+    const QPoint at(places.CardX(pileName, ref.index, below, false),
+                    places.CardY(pileName, ref.index, below, false) + Scroll());
+    const int card = CardAt(pile, static_cast<size_t>(3 * k + 1));
+    // The bottom card has only the background beneath it.
+    const CardCorners corners = k == 0 ? kLoneCardCorners : fanned;
+    DrawCardOrBack(card, at, corners);
+    area |= CardRect(at);
+  }
+  Remember(ref, area);
+  Changed(area);
+}
+
+void TableSurface::RedrawPileChange(std::string_view name) {
+  const PileRef ref = ParsePileName(name);
+  if (!ref.valid() || table_.isNull()) return;
+  const CardTable& table = engine_.game.table;
+  const std::string& now = table.At(ref);
+  const auto old = drawn_.find(PileName(ref));
+  // Cards only added: nothing of the old picture has to go.
+  if (old == drawn_.end() || now.starts_with(old->second.content)) {
+    DrawOne(ref);
+    return;
+  }
+  const QRect erased = old->second.area.adjusted(-kEraseMargin, -kEraseMargin, kEraseMargin, kEraseMargin);
+  {
+    QPainter painter(&table_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(erased.topLeft(), background_, erased);
+  }
+  // The erased area may have shown parts of other piles: they are painted
+  // again, with the changed pile, in the order of the full repaint.
+  std::vector<PileRef> repaint;
+  for (PileRef other : PilesInPlay(table)) {
+    if (other == ref) {
+      repaint.push_back(other);
+      continue;
+    }
+    const auto drawn = drawn_.find(PileName(other));
+    if (drawn != drawn_.end() && drawn->second.area.intersects(erased)) repaint.push_back(other);
+  }
+  if (std::find(repaint.begin(), repaint.end(), ref) == repaint.end()) repaint.push_back(ref);
+  for (PileRef p : repaint) DrawOne(p);
+  // In game 3 an emptied tableau pile changes what the stock shows.
+  if (ref.group == PileGroup::Tableau && now.empty() && engine_.CurrentGame() == 3) DrawOne(kStockPile);
+  Changed(erased);
+}
+
+void TableSurface::PresentTable(QPainter& painter, QRect exposed) const {
+  if (table_.isNull()) return;
+  painter.drawImage(exposed, table_, exposed.translated(0, Scroll()));
+}
+
+void TableSurface::DrawStockSlot(int slot, bool backsOnly) {
+  if (slot < 0 || slot >= kStockPiles || table_.isNull()) return;
+  TableGeometry& g = engine_.geometry;
+  const auto i = static_cast<size_t>(slot);
+  const TableGeometry::PileRecord& record = g.stockRecords[i];
+  if (IsHiddenX(record.x) || IsHiddenX(g.stockX[i])) return;
+  const PileRef ref{PileGroup::Stock, slot};
+  const std::string& pile = engine_.game.table.At(ref);
+  const int cards = static_cast<int>(CodeCount(pile));
+  const QPoint layout(record.x, record.y);
+  QPoint at(g.stockX[i], g.stockY[i]);
+  DrawPileEdge(table_, pictures_, background_, {layout, cards, kStockEdgeLimit, {g.cardWidth, g.cardHeight}}, at,
+               true);
+  g.stockX[i] = static_cast<std::int16_t>(at.x());
+  g.stockY[i] = static_cast<std::int16_t>(at.y());
+
+  if (cards == 0) {
+    DrawSymbol(ref, at);
+  } else {
+    const int card = TopCard(pile);
+    const CardCorners corners = cards == 1 ? kLoneCardCorners : CornersForPile(PileGroup::Stock, 0, true);
+    const bool faceDown = engine_.game.params[P::StockFaceDown + slot] != 0 || (slot == 0 && backsOnly);
+    if (faceDown) DrawCardBack(table_, pictures_, at, corners, Corners());
+    else DrawCard(table_, pictures_, card, at, corners, Corners());
+  }
+  const QRect area = EdgedArea(layout) | CardRect(at);
+  Remember(ref, area);
+  Changed(area);
+}
+
+void TableSurface::DrawFoundation(int index) {
+  const CardTable& table = engine_.game.table;
+  if (index < 0 || index >= table.InPlay(PileGroup::Foundation) || table_.isNull()) return;
+  TableGeometry& g = engine_.geometry;
+  const auto i = static_cast<size_t>(index);
+  const TableGeometry::PileRecord& record = g.foundationRecords[i];
+  if (IsHiddenX(record.x) || IsHiddenX(g.foundationX[i])) return;
+  const PileRef ref = FoundationRef(index);
+  const std::string& pile = table.At(ref);
+  const int cards = static_cast<int>(CodeCount(pile));
+  const CardPlaces places(table, g, engine_.game.params, engine_.session);
+  const bool edged = FoundationHasEdge(places.PileKind(ref));
+  const QPoint layout(record.x, record.y);
+  QPoint at(g.foundationX[i], g.foundationY[i]);
+  QRect area = CardRect(at);
+  if (edged) {
+    DrawPileEdge(table_, pictures_, background_, {layout, cards, kFoundationEdgeLimit, {g.cardWidth, g.cardHeight}},
+                 at, true);
+    g.foundationX[i] = static_cast<std::int16_t>(at.x());
+    g.foundationY[i] = static_cast<std::int16_t>(at.y());
+    area = EdgedArea(layout) | CardRect(at);
+  }
+  if (cards == 0) {
+    DrawSymbol(ref, at);
+  } else {
+    const CardCorners corners = cards == 1 ? kLoneCardCorners : CornersForPile(PileGroup::Foundation, 0, edged);
+    DrawCard(table_, pictures_, TopCard(pile), at, corners, Corners());
+  }
+  Remember(ref, area);
+  Changed(area);
+}
+
+void TableSurface::DrawCardOrBack(int card, QPoint at, CardCorners corners) {
+  // A gap or a damaged code is no card: neither face nor back.
+  if (CardFaceIndex(card) < 0) return;
+  if (engine_.game.table.IsFaceDown(card)) DrawCardBack(table_, pictures_, at, corners, Corners());
+  else DrawCard(table_, pictures_, card, at, corners, Corners());
+}
+
+void TableSurface::DrawSymbol(PileRef ref, QPoint at) {
+  const Game& game = engine_.game;
+  const StockState stock{game.state.dealCounter, game.table.Stock(0).empty(),
+                         static_cast<int>(CodeCount(game.table.Stock(1)))};
+  const PileSymbol symbol = ChoosePileSymbol(SymbolFor(ref), ref.index, game.params, stock);
+  DrawPileSymbol(table_, pictures_, symbol, at);
+}
+
+void TableSurface::DrawOne(PileRef ref) {
+  if (ref.group == PileGroup::Tableau || ref.group == PileGroup::Reserve) DrawPileCards(PileName(ref));
+  else DrawPile(PileName(ref));
+}
+
+QRect TableSurface::CardRect(QPoint at) const {
+  return {at, QSize(engine_.geometry.cardWidth, engine_.geometry.cardHeight)};
+}
+
+QRect TableSurface::EdgedArea(QPoint layout) const {
+  // The edge strips and the background restored above and left of them
+  // reach at most the stock group's limit past the layout place.
+  const int h = kStockEdgeLimit;
+  return {layout - QPoint(h, h), QSize(engine_.geometry.cardWidth + h, engine_.geometry.cardHeight + h)};
+}
+
+void TableSurface::Remember(PileRef ref, QRect area) {
+  drawn_[PileName(ref)] = Drawn{engine_.game.table.At(ref), area};
+}
+
+void TableSurface::Changed(QRect bufferArea) {
+  if (changed_ && !bufferArea.isEmpty()) changed_(bufferArea.translated(0, -Scroll()));
+}
+
+}  // namespace orv
