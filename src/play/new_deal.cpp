@@ -1,0 +1,24 @@
+#include "play/new_deal.h"
+
+#include "deal/deal.h"
+#include "records/score.h"
+#include "rules/history.h"
+
+namespace orv {
+
+void DealNewGame(Engine& engine) {
+  Game& g = engine.game;
+  g.pileRules.Restore(g.params);
+  g.state = RuleState{};
+  ClearHistories(g);
+  g.table.ClearPiles();
+  engine.session.Put(sr::Score, "0");
+  NewDealNumber(g);
+  Deal(g, engine.events);
+  engine.events.TableChanged();
+  // Scores that read the finished layout run once the table is drawn.
+  g.state.dealFinished = true;
+  UpdateScore(g);
+}
+
+}  // namespace orv
