@@ -34,7 +34,7 @@ int RunProgram(const orv::ErrorBoundary& boundary) {
   // Closing saves nothing of its own yet: a preference is written the moment
   // it changes. Whatever closing comes to save belongs in boundary.saveData
   // too, so that an unexpected error keeps it as well.
-  orv::MainWindow window(*engine);
+  orv::MainWindow window(*engine, resources.get());
   host.SetMainWindow(&window);
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
   window.resize(screen.width() - 150, screen.height() - 150);

@@ -3,13 +3,44 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "common/text.h"
 #include "play/engine.h"
+#include "play/new_deal.h"
+#include "shell/table_widget.h"
+#include "view/card_pictures.h"
+#include "view/card_size.h"
+#include "view/table_surface.h"
 
 namespace orv {
 
-MainWindow::MainWindow(Engine& engine) : engine_(engine) {
+MainWindow::MainWindow(Engine& engine, const ResourceModule* imageModule) : engine_(engine) {
   setWindowTitle(QStringLiteral("Orvane 2003"));
+  if (engine_.CurrentGame() < 0) ShowSummary();
+  else StartTable(imageModule);
+}
+
+MainWindow::~MainWindow() {
+  // The engine outlives the window: it must not announce changes to a
+  // surface that is gone.
+  if (surface_) engine_.view = formerView_;
+}
+
+void MainWindow::StartTable(const ResourceModule* imageModule) {
+  pictures_ = std::make_unique<CardPictures>(engine_, imageModule);
+  surface_ = std::make_unique<TableSurface>(engine_, *pictures_);
+  ChooseCardSize(engine_, *pictures_);
+  const ScreenMetrics screen = engine_.host.Screen();
+  surface_->Resize(QSize(screen.width, screen.height));
+
+  auto* table = new TableWidget(engine_, *surface_, this);
+  setCentralWidget(table);
+  formerView_ = engine_.view;
+  engine_.view = surface_.get();
+  // Laid out for the size the window has now; showing it lays out again.
+  table->LayOut();
+  DealNewGame(engine_);
+}
+
+void MainWindow::ShowSummary() {
   auto* label = new QLabel(Summary(), this);
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
@@ -23,17 +54,7 @@ MainWindow::MainWindow(Engine& engine) : engine_(engine) {
 }
 
 QString MainWindow::Summary() const {
-  const int game = engine_.CurrentGame();
-  if (game < 0) return tr("<h1>Orvane 2003</h1><p>No game is chosen yet.</p>");
-  const std::string name = engine_.session.Get(sr::GameName);
-  const auto& p = engine_.game.params;
-  return tr("<h1>%1</h1><p>Game %2 would be played: %3 cards, %4 tableau piles, %5 foundations.</p>"
-            "<p><i>The card table arrives in the next version.</i></p>")
-      .arg(QString::fromLatin1(name.c_str()).toHtmlEscaped())
-      .arg(game)
-      .arg(p[P::DeckCards])
-      .arg(p[P::TableauCount])
-      .arg(p[P::FoundationCount]);
+  return tr("<h1>Orvane 2003</h1><p>No game is chosen yet.</p>");
 }
 
 }  // namespace orv

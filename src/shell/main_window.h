@@ -1,21 +1,35 @@
-// The main window. For now it shows the game that would be played; the
-// card table takes its place once the drawing exists.
+// The main window: the card table of the current game, or, while no game
+// is current, a short text saying so.
 #pragma once
+
+#include <memory>
 
 #include <QMainWindow>
 
 namespace orv {
 
+class CardPictures;
 class Engine;
+class ResourceModule;
+class TableSurface;
+class View;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(Engine& engine);
+  // `imageModule` ("SOL.RGF") must outlive the window.
+  MainWindow(Engine& engine, const ResourceModule* imageModule);
+  ~MainWindow() override;
 
  private:
+  void ShowSummary();
+  void StartTable(const ResourceModule* imageModule);
   QString Summary() const;
+
   Engine& engine_;
+  std::unique_ptr<CardPictures> pictures_;
+  std::unique_ptr<TableSurface> surface_;
+  View* formerView_ = nullptr;
 };
 
 }  // namespace orv
