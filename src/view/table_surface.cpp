@@ -169,8 +169,11 @@ void TableSurface::RedrawPileChange(std::string_view name) {
 }
 
 void TableSurface::PresentTable(QPainter& painter, QRect exposed) const {
-  if (table_.isNull()) return;
-  painter.drawImage(exposed, table_, exposed.translated(0, Scroll()));
+  const QRect source = exposed.translated(0, Scroll());
+  // A window larger than the screen it was sized for shows plain table
+  // beyond the picture rather than whatever the window held.
+  if (!table_.rect().contains(source)) painter.fillRect(exposed, QColor::fromRgb(kDefaultBackgroundColour));
+  if (!table_.isNull()) painter.drawImage(exposed, table_, source);
 }
 
 void TableSurface::DrawStockSlot(int slot, bool backsOnly) {

@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "cards/table_layout.h"
+#include "view/backgrounds.h"
 #include "drawing_fixture.h"
 
 namespace orv {
@@ -147,14 +148,17 @@ TEST_F(TableSurfaceTest, DamagedPilesAndNamesPaintNothingAndNeverFail) {
 TEST_F(TableSurfaceTest, PresentingCopiesTheExposedPartOfTheTable) {
   SetPile(TableauRef(0), {{3, "1"}});
   engine.events.TableChanged();
-  QImage window(200, 300, QImage::Format_RGB32);
+  QImage window(500, 500, QImage::Format_RGB32);
   window.fill(Qt::black);
   {
     QPainter painter(&window);
     surface.PresentTable(painter, QRect(0, 150, 100, 100));
+    surface.PresentTable(painter, QRect(420, 0, 80, 80));
   }
   EXPECT_EQ(window.pixel(kFirstPile + QPoint(35, 40)), FaceColour(3));
   EXPECT_EQ(window.pixel(kFirstPile + QPoint(35, -10)), qRgb(0, 0, 0)) << "outside the exposed part";
+  EXPECT_EQ(window.pixel(425, 10), Background()) << "inside the picture's 430 pixels";
+  EXPECT_EQ(window.pixel(490, 10), kDefaultBackgroundColour) << "beyond the picture";
 }
 
 }  // namespace
