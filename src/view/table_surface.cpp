@@ -1,6 +1,8 @@
 #include "view/table_surface.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "cards/card.h"
@@ -67,8 +69,11 @@ void TableSurface::DrawTable() {
   ClearToBackground(table_);
   drawn_.clear();
   // Before the first game there is only the background.
-  if (engine_.CurrentGame() >= 0)
-    for (PileRef ref : PilesInPlay(engine_.game.table)) DrawOne(ref);
+  if (engine_.CurrentGame() >= 0) {
+    for (PileRef ref : PilesInPlay(engine_.game.table))
+      if (ref.group != PileGroup::Tableau) DrawOne(ref);
+    DrawTableau();
+  }
   Changed(table_.rect());
 }
 
@@ -105,30 +110,12 @@ void TableSurface::DrawPileCards(std::string_view name) {
     DrawPile(name);
     return;
   }
-  const CardTable& table = engine_.game.table;
-  if (ref.index >= table.InPlay(ref.group)) return;
-  const TableGeometry& g = engine_.geometry;
-  const QPoint origin = ref.group == PileGroup::Tableau ? QPoint(g.TableauX(ref.index), g.TableauY(ref.index))
-                                                        : QPoint(g.ReserveX(ref.index), g.ReserveY(ref.index));
-  if (IsHiddenX(origin.x())) return;
-
-  const std::string pileName = PileName(ref);
-  const CardPlaces places(table, g, engine_.game.params, engine_.session);
-  const CardCorners fanned = CornersForPile(ref.group, places.PileKind(ref), false);
-  const std::string& pile = table.At(ref);
-  const int n = static_cast<int>(CodeCount(pile));
-  QRect area = CardRect(origin + QPoint(0, Scroll()));
-  if (n == 0) DrawSymbol(ref, area.topLeft());
-  for (int k = 0; k < n; ++k) {
-    const int below = n - 1 - k;  // cards above this one
-    const QPoint at(places.CardX(pileName, ref.index, below, false),
-                    places.CardY(pileName, ref.index, below, false) + Scroll());
-    const int card = CardAt(pile, static_cast<size_t>(3 * k + 1));
-    // The bottom card has only the background beneath it.
-    const CardCorners corners = k == 0 ? kLoneCardCorners : fanned;
-    DrawCardOrBack(card, at, corners);
-    area |= CardRect(at);
-  }
+  const std::optional<QPoint> origin = PileOrigin(ref);
+  if (!origin) return;
+  const int n = static_cast<int>(CodeCount(engine_.game.table.At(ref)));
+  QRect area = CardRect(*origin);
+  if (n == 0) DrawSymbol(ref, *origin);
+  for (int k = 0; k < n; ++k) area |= DrawPileCard(ref, k);
   Remember(ref, area);
   Changed(area);
 }
@@ -236,6 +223,54 @@ void TableSurface::DrawFoundation(int index) {
   }
   Remember(ref, area);
   Changed(area);
+}
+
+void TableSurface::DrawTableau() {
+  const CardTable& table = engine_.game.table;
+  if (engine_.game.params[P::DealPileByPile] != 0) {
+    for (int i = 0; i < table.InPlay(PileGroup::Tableau); ++i) DrawPileCards(PileName(TableauRef(i)));
+    return;
+  }
+  // Row by row: the first card of every pile, then the second ..., so that
+  // where fans overlap a lower row lies under the next row of its neighbour.
+  std::vector<std::pair<PileRef, QRect>> piles;
+  int rows = 0;
+  for (int i = 0; i < table.InPlay(PileGroup::Tableau); ++i) {
+    const PileRef ref = TableauRef(i);
+    const std::optional<QPoint> origin = PileOrigin(ref);
+    if (!origin) continue;
+    const int n = static_cast<int>(CodeCount(table.At(ref)));
+    if (n == 0) DrawSymbol(ref, *origin);
+    piles.emplace_back(ref, CardRect(*origin));
+    rows = std::max(rows, n);
+  }
+  for (int row = 0; row < rows; ++row)
+    for (auto& [ref, area] : piles)
+      if (row < static_cast<int>(CodeCount(table.At(ref)))) area |= DrawPileCard(ref, row);
+  for (const auto& [ref, area] : piles) Remember(ref, area);
+}
+
+std::optional<QPoint> TableSurface::PileOrigin(PileRef ref) const {
+  if (ref.index < 0 || ref.index >= engine_.game.table.InPlay(ref.group)) return std::nullopt;
+  const TableGeometry& g = engine_.geometry;
+  const QPoint origin = ref.group == PileGroup::Tableau ? QPoint(g.TableauX(ref.index), g.TableauY(ref.index))
+                                                        : QPoint(g.ReserveX(ref.index), g.ReserveY(ref.index));
+  if (IsHiddenX(origin.x())) return std::nullopt;
+  return origin + QPoint(0, Scroll());
+}
+
+QRect TableSurface::DrawPileCard(PileRef ref, int k) {
+  const CardTable& table = engine_.game.table;
+  const std::string pileName = PileName(ref);
+  const CardPlaces places(table, engine_.geometry, engine_.game.params, engine_.session);
+  const std::string& pile = table.At(ref);
+  const int above = static_cast<int>(CodeCount(pile)) - 1 - k;
+  const QPoint at(places.CardX(pileName, ref.index, above, false),
+                  places.CardY(pileName, ref.index, above, false) + Scroll());
+  // The bottom card has only the background beneath it.
+  const CardCorners corners = k == 0 ? kLoneCardCorners : CornersForPile(ref.group, places.PileKind(ref), false);
+  DrawCardOrBack(CardAt(pile, static_cast<size_t>(3 * k + 1)), at, corners);
+  return CardRect(at);
 }
 
 void TableSurface::DrawCardOrBack(int card, QPoint at, CardCorners corners) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,11 @@ class TableSurface : public View {
   };
 
   void DrawStockSlot(int slot, bool backsOnly);
+  void DrawTableau();
+  // Where a tableau or reserve pile in play starts on the table picture.
+  std::optional<QPoint> PileOrigin(PileRef ref) const;
+  // Card `k` (0 the bottom) of a tableau or reserve pile; its rectangle.
+  QRect DrawPileCard(PileRef ref, int k);
   void DrawFoundation(int index);
   void DrawCardOrBack(int card, QPoint at, CardCorners corners);
   void DrawSymbol(PileRef ref, QPoint at);

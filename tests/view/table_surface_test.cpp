@@ -85,6 +85,24 @@ TEST_F(TableSurfaceTest, EveryCardLiesAtItsPlaceFaceOrBackByItsFlag) {
   for (const auto& c : cases) EXPECT_EQ(Table(c.at), c.colour) << c.what;
 }
 
+TEST_F(TableSurfaceTest, TheTableauIsPaintedRowByRowUnlessDealtPileByPile) {
+  // Two overlapping fans: the second pile starts 40 pixels right of the first.
+  PlaceTableau(1, kFirstPile + QPoint(40, 0));
+  SetPile(TableauRef(0), {{1, "1"}, {2, "1"}});
+  SetPile(TableauRef(1), {{5, "1"}});
+  // Inside the first pile's second card and the second pile's only card.
+  const QPoint overlap = kFirstPile + QPoint(50, kFaceUpStep + 5);
+  struct Case {
+    int pileByPile;
+    int shown;
+  };
+  for (const Case c : {Case{0, 2}, Case{1, 5}}) {
+    engine.game.params.Set(P::DealPileByPile, c.pileByPile);
+    engine.events.TableChanged();
+    EXPECT_EQ(Table(overlap), FaceColour(c.shown)) << "pile by pile " << c.pileByPile;
+  }
+}
+
 TEST_F(TableSurfaceTest, StockShowsItsSymbolWhenEmptyAndItsBackWhenStacked) {
   engine.events.TableChanged();
   EXPECT_EQ(Table(kStock + QPoint(35, 48)), test::kStockUpColour);
