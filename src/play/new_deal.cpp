@@ -7,13 +7,17 @@
 namespace orv {
 
 void DealNewGame(Engine& engine) {
+  NewDealNumber(engine.game);
+  DealCurrentGame(engine);
+}
+
+void DealCurrentGame(Engine& engine) {
   Game& g = engine.game;
   g.pileRules.Restore(g.params);
   g.state = RuleState{};
   ClearHistories(g);
   g.table.ClearPiles();
   engine.session.Put(sr::Score, "0");
-  NewDealNumber(g);
   Deal(g, engine.events);
   engine.events.TableChanged();
   // Scores that read the finished layout run once the table is drawn.

@@ -10,5 +10,8 @@ namespace orv {
 // Deals the current game (its parameters loaded) from a newly drawn deal
 // number and tells the view the whole table changed.
 void DealNewGame(Engine& engine);
+// The same from the deal number the session record holds (a restart, or a
+// deal asked for by number).
+void DealCurrentGame(Engine& engine);
 
 }  // namespace orv

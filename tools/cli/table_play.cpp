@@ -5,10 +5,8 @@
 #include <ostream>
 #include <utility>
 
-#include "deal/deal.h"
 #include "common/text.h"
 #include "play/engine.h"
-#include "records/score.h"
 #include "rules/execute.h"
 #include "rules/history.h"
 #include "rules/pile_facts.h"
@@ -74,18 +72,6 @@ bool OpenGame(Engine& e, int game, std::string_view deal) {
   e.session.Put(sr::DealNumber, deal);
   DealCurrentGame(e);
   return true;
-}
-
-void DealCurrentGame(Engine& e) {
-  Game& g = e.game;
-  g.pileRules.Restore(g.params);
-  g.state = RuleState{};
-  ClearHistories(g);
-  g.table.ClearPiles();
-  e.session.Put(sr::Score, "0");
-  Deal(g, e.events);
-  g.state.dealFinished = true;  // no drawing to wait for
-  UpdateScore(g);
 }
 
 std::vector<Move> LegalMoves(const Engine& e) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/card_table.h"
+#include "play/new_deal.h"
 
 namespace orv {
 class Engine;
@@ -22,10 +23,9 @@ bool LoadGame(Engine& e, int game);
 // LoadGame, then the deal with `deal` (1 to 13 digits).
 bool OpenGame(Engine& e, int game, std::string_view deal);
 
-// Deals the current game afresh from the session's deal number: the piles,
-// the histories and the per-game fields start over, and the score is taken
-// from the dealt table.
-void DealCurrentGame(Engine& e);
+// Dealing afresh from the session's deal number is the program's own
+// DealCurrentGame (play/new_deal.h).
+using orv::DealCurrentGame;
 
 struct Move {
   int card = 0;        // the lifted card (the cards above it go with it)
