@@ -81,9 +81,9 @@ void ExchangeWithSource(Game& g, int from, int target, int card) {
 Outcome ToFoundation(Game& g, Events& ev, int card, int foundation, bool byAutoplay) {
   if (!IsCardNumber(card)) return {};
   RecordPosition(g, g.undo);
-  const bool keepPlace =
-      g.params[P::TableauKind] == kGapKeepingTableau && facts::OnTableau(CardLocation(g, card));
-  const PileRef source = g.table.Find(card).pile;
+  const facts::CardSpot spot = facts::FindCard(g, card);
+  const bool keepPlace = g.params[P::TableauKind] == kGapKeepingTableau && facts::OnTableau(spot.location);
+  const PileRef source = spot.ref;
   const Location from = keepPlace ? g.table.LeaveGap(card) : g.table.RemoveCard(card);
   g.table.AppendCardCode(PileGroup::Foundation, foundation, card, "1");
   ev.CardFlown(card, source, FoundationRef(foundation));
@@ -97,8 +97,9 @@ Outcome ToFoundation(Game& g, Events& ev, int card, int foundation, bool byAutop
 Outcome ToTableau(Game& g, Events& ev, int card, int pile, bool single) {
   if (!IsCardNumber(card)) return {};
   RecordPosition(g, g.undo);
-  const int from = CardLocation(g, card);
-  const PileRef source = g.table.Find(card).pile;
+  const facts::CardSpot spot = facts::FindCard(g, card);
+  const int from = spot.location;
+  const PileRef source = spot.ref;
   std::string run;
   if (single) {
     g.table.RemoveCard(card);

@@ -110,23 +110,11 @@ bool OuterSideEmpty(const std::array<std::string, N>& piles, int i) {
   return true;
 }
 
-bool CanLiftFromReserve(const Game& g, int card, const CardSpot& spot);
-bool CanLiftFromFoundation(const Game& g, int card, const CardSpot& spot);
-
 bool CanLiftFromTableau(const Game& g, int card, const CardSpot& spot) {
   const int kind = g.params[P::TableauKind];
   const bool onTop = spot.place + 1 == CodeCount(*spot.pile);
   if (kind == 8 || kind == 9 || onTop) return CanLiftRun(g, card, false);
   return IsMovableRun(g, card, TableauIndex(spot.location)) && CanLiftRun(g, card, false);
-}
-
-bool MayLift(const Game& g, int card, const CardSpot& spot) {
-  if (OnTableau(spot.location)) return CanLiftFromTableau(g, card, spot);
-  if (OnReserve(spot.location)) return CanLiftFromReserve(g, card, spot);
-  if (OnFoundation(spot.location)) return CanLiftFromFoundation(g, card, spot);
-  if (spot.location == kAtWaste)
-    return spot.place + 1 == CodeCount(*spot.pile) && g.params[P::WasteLocked] == 0;
-  return false;  // the stock is clicked, not lifted
 }
 
 bool CanLiftFromReserve(const Game& g, int card, const CardSpot& spot) {
@@ -148,6 +136,15 @@ bool CanLiftFromFoundation(const Game& g, int card, const CardSpot& spot) {
     default: return false;
   }
 }
+bool MayLift(const Game& g, int card, const CardSpot& spot) {
+  if (OnTableau(spot.location)) return CanLiftFromTableau(g, card, spot);
+  if (OnReserve(spot.location)) return CanLiftFromReserve(g, card, spot);
+  if (OnFoundation(spot.location)) return CanLiftFromFoundation(g, card, spot);
+  if (spot.location == kAtWaste)
+    return spot.place + 1 == CodeCount(*spot.pile) && g.params[P::WasteLocked] == 0;
+  return false;  // the stock is clicked, not lifted
+}
+
 }  // namespace
 
 bool IsMovableRun(const Game& g, int bottom, int tableau) {
@@ -191,7 +188,7 @@ std::optional<Lift> LiftCard(const Game& g, int card) {
   lift.length = run.length;
   // Only a run lifted from the tableau keeps its own pile closed to it.
   lift.runTop = OnTableau(spot.location) ? run.top : 0;
-  lift.from = g.table.Find(card).pile;
+  lift.from = spot.ref;
   lift.single = spot.found() && spot.place + 1 == CodeCount(*spot.pile);
   return lift;
 }

@@ -20,7 +20,7 @@ CardSpot FindCard(const Game& g, int card) {
     case PileGroup::Reserve: location = -(k + 21); break;
     case PileGroup::None: break;
   }
-  return {location, &g.table.At(spot.pile), spot.place};
+  return {location, &g.table.At(spot.pile), spot.place, spot.pile};
 }
 
 int TableauInPlay(const Game& g) { return g.table.InPlay(PileGroup::Tableau); }

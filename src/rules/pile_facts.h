@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "cards/card_table.h"
+
 namespace orv {
 
 class Game;
@@ -30,6 +32,7 @@ struct CardSpot {
   int location = kAtNowhere;
   const std::string* pile = nullptr;
   size_t place = 0;
+  PileRef ref;  // the same pile as a reference
 
   bool found() const { return pile != nullptr; }
 };
