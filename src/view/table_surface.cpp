@@ -46,10 +46,14 @@ std::vector<PileRef> PilesInPlay(const CardTable& table) {
 
 }  // namespace
 
-void TableSurface::Resize(QSize screen) {
+void TableSurface::Resize(QSize screen, qreal devicePixelRatio) {
+  devicePixelRatio_ = std::max<qreal>(devicePixelRatio, 1.0);
   const QSize size(std::max(screen.width(), 0) + kBufferMargin, std::max(screen.height(), 0) + kBufferMargin);
-  table_ = QImage(size, QImage::Format_RGB32);
-  background_ = QImage(size, QImage::Format_RGB32);
+  const QSize pixels = (QSizeF(size) * devicePixelRatio_).toSize();
+  table_ = QImage(pixels, QImage::Format_RGB32);
+  background_ = QImage(pixels, QImage::Format_RGB32);
+  table_.setDevicePixelRatio(devicePixelRatio_);
+  background_.setDevicePixelRatio(devicePixelRatio_);
   table_.fill(kDefaultBackgroundColour);
   background_.fill(kDefaultBackgroundColour);
   PaintBackground(pictures_.sources(), table_, &background_);

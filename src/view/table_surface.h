@@ -34,8 +34,11 @@ class TableSurface : public View {
   void SetChangedHandler(std::function<void(QRect)> handler) { changed_ = std::move(handler); }
 
   // Makes both pictures the screen size plus the margin each way and paints
-  // the background the session record names into them.
-  void Resize(QSize screen);
+  // the background the session record names into them. Sizes and places
+  // stay in logical pixels; a screen of `devicePixelRatio` above 1 gets
+  // pictures of that many device pixels per logical one.
+  void Resize(QSize screen, qreal devicePixelRatio = 1.0);
+  qreal DevicePixelRatio() const { return devicePixelRatio_; }
 
   const QImage& TableBuffer() const { return table_; }
   const QImage& BackgroundBuffer() const { return background_; }
@@ -86,6 +89,7 @@ class TableSurface : public View {
 
   Engine& engine_;
   CardPictures& pictures_;
+  qreal devicePixelRatio_ = 1.0;
   QImage table_;
   QImage background_;
   std::map<std::string, Drawn> drawn_;  // by pile name
