@@ -35,6 +35,10 @@ std::string CardCode(int n);  // "007"
 int CardAt(std::string_view pile, size_t pos);
 // The number of whole codes in a pile string.
 inline size_t CodeCount(std::string_view pile) { return pile.size() / 3; }
+// The number of the last whole code; 0 for an empty pile.
+inline int TopOf(std::string_view pile) {
+  return CodeCount(pile) == 0 ? 0 : CardAt(pile, 3 * CodeCount(pile) - 2);
+}
 
 // One 20-character line per card: name, suit digit, number, face flag.
 // Only the face flag (character 20) ever changes.

@@ -16,9 +16,6 @@ std::optional<size_t> FindCode(std::string_view pile, std::string_view code) {
   return std::nullopt;
 }
 
-// The number of the last whole code; 0 for an empty pile.
-int TopOf(std::string_view pile) { return CodeCount(pile) == 0 ? 0 : CardAt(pile, 3 * CodeCount(pile) - 2); }
-
 // The cards of a pile string in order; gaps and damaged codes are no cards.
 template <typename Fn>
 void ForEachCard(std::string_view pile, Fn&& fn) {

@@ -26,4 +26,8 @@ inline constexpr int kStockSymbolA = 8;
 inline constexpr int kStockSymbolB = 45;
 inline constexpr int kStockSymbolC = 71;
 
+// Gap games whose deal comes in from beyond the window's left edge: "." and "J".
+inline constexpr int kDealFromOffTableA = '.';
+inline constexpr int kDealFromOffTableB = 'J';
+
 }  // namespace orv::family

@@ -19,7 +19,9 @@ struct ScreenMetrics {
   int height = 768;
   int bitsPerPixel = 32;
   int planes = 1;
+  int dotsPerInch = 96;
 };
+inline constexpr int kStandardDotsPerInch = 96;
 
 class Host {
  public:
@@ -45,6 +47,13 @@ class Host {
   // Sets the pointer shape over the program's windows and returns the one
   // it replaced, so that a caller can put it back.
   virtual Pointer SetPointer(Pointer shape) = 0;
+
+  // Waits for an animation step. `Delay` lets nothing else run; the
+  // responsive wait handles pending window events meanwhile (repaints, and
+  // input the program's filters decide on). A host that shows nothing does
+  // not wait at all.
+  virtual void Delay(int /*milliseconds*/) {}
+  virtual void DelayResponsive(int /*milliseconds*/) {}
 
   virtual ScreenMetrics Screen() const = 0;
   virtual ClockTime Now() const = 0;

@@ -32,6 +32,7 @@ class RecordingHost : public Host {
   std::vector<std::string> sounds;  // names played; "<stop>" for StopSound
   int beeps = 0;
   Pointer pointer = Pointer::Arrow;
+  int waitedMs = 0;  // every wait, summed; nothing really waits
 
   void ShowMessage(std::string_view text, std::string_view title = {}) override {
     messages.push_back({"message", std::string(text), std::string(title), 0});
@@ -56,6 +57,8 @@ class RecordingHost : public Host {
     pointerChanges.push_back(shape);
     return previous;
   }
+  void Delay(int milliseconds) override { waitedMs += milliseconds; }
+  void DelayResponsive(int milliseconds) override { waitedMs += milliseconds; }
   ScreenMetrics Screen() const override { return screen; }
   ClockTime Now() const override { return clock; }
   std::uint32_t TickCount() const override { return ticks; }

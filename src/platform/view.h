@@ -11,8 +11,13 @@ class View {
   virtual ~View() = default;
   // A pile's content changed and its picture must follow.
   virtual void PileChanged(std::string_view pileName) = 0;
-  // The whole table changed (a new deal, an undo).
+  // The whole table changed (an undo, a redeal).
   virtual void TableChanged() = 0;
+  // A new deal lies on the table: a view may show it being dealt.
+  virtual void TableDealt() { TableChanged(); }
+  // A card, with the cards now above it, moved between two piles (`from`
+  // empty when it lay nowhere); the piles announce their change after it.
+  virtual void CardFlown(int /*card*/, std::string_view /*from*/, std::string_view /*to*/) {}
 };
 
 // The view of a program without a table (tools, tests that do not look).

@@ -38,6 +38,9 @@ class DesktopEvents : public Events {
   }
   void PileChanged(PileRef pile) override { view_->PileChanged(PileName(pile)); }
   void TableChanged() override { view_->TableChanged(); }
+  void CardFlown(int card, PileRef from, PileRef to) override {
+    view_->CardFlown(card, from.valid() ? PileName(from) : std::string(), PileName(to));
+  }
 
  private:
   Host& host_;

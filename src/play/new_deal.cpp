@@ -19,7 +19,7 @@ void DealCurrentGame(Engine& engine) {
   g.table.ClearPiles();
   engine.session.Put(sr::Score, "0");
   Deal(g, engine.events);
-  engine.events.TableChanged();
+  engine.view->TableDealt();
   // Scores that read the finished layout run once the table is drawn.
   g.state.dealFinished = true;
   UpdateScore(g);

@@ -1,11 +1,14 @@
 #include "shell/qt_host.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThread>
 
 #include "platform/resource_module.h"
 #include "shell/sound_player.h"
@@ -87,6 +90,7 @@ ScreenMetrics QtHost::Screen() const {
     m.height = screen->size().height();
     m.bitsPerPixel = screen->depth();
     m.planes = 1;
+    m.dotsPerInch = qRound(screen->logicalDotsPerInch());
   }
   return m;
 }
@@ -96,6 +100,23 @@ ClockTime QtHost::Now() const {
   const QDate d = now.date();
   const QTime t = now.time();
   return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
+}
+
+void QtHost::Delay(int milliseconds) {
+  if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void QtHost::DelayResponsive(int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  // Events are handled at least once, so that a step of 0 ms still shows;
+  // between them the thread sleeps in short slices instead of spinning.
+  for (;;) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const qint64 left = milliseconds - timer.elapsed();
+    if (left <= 0) break;
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(left, 2)));
+  }
 }
 
 std::uint32_t QtHost::TickCount() const { return static_cast<std::uint32_t>(ticks_.elapsed()); }

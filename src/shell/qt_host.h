@@ -33,6 +33,8 @@ class QtHost : public Host {
   void PlaySound(std::string_view name, SoundMode mode = SoundMode::Async) override;
   void StopSound() override;
   Pointer SetPointer(Pointer shape) override;
+  void Delay(int milliseconds) override;
+  void DelayResponsive(int milliseconds) override;
   ScreenMetrics Screen() const override;
   ClockTime Now() const override;
   std::uint32_t TickCount() const override;

@@ -1,7 +1,9 @@
 #include "shell/table_widget.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "cards/table_layout.h"
 #include "play/engine.h"
@@ -10,17 +12,45 @@
 namespace orv {
 
 namespace {
-constexpr int kShadowOffset = 9;  // how far a shadowed card's shadow reaches
+
+constexpr int kShadowOffset = 9;      // how far a shadowed card's shadow reaches
+constexpr int kRelayoutRetryMs = 50;  // a resize during an animation waits this long per try
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
 }
+
+}  // namespace
 
 TableWidget::TableWidget(Engine& engine, TableSurface& surface, QWidget* parent)
     : QWidget(parent), engine_(engine), surface_(surface) {
   // Every pixel comes from the surface: nothing to erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.SetChangedHandler([this](QRect area) { update(area); });
+  surface_.SetRefreshHandler([this](QRect area) { repaint(area); });
+  qApp->installEventFilter(this);
 }
 
-TableWidget::~TableWidget() { surface_.SetChangedHandler({}); }
+TableWidget::~TableWidget() {
+  qApp->removeEventFilter(this);
+  surface_.SetChangedHandler({});
+  surface_.SetRefreshHandler({});
+  surface_.SetAnimationsShown(false);
+}
 
 void TableWidget::LayOut() {
   const ScreenMetrics screen = engine_.host.Screen();
@@ -36,15 +66,67 @@ void TableWidget::LayOut() {
   MarkHiddenFoundations(engine_.geometry, engine_.game);
 }
 
+void TableWidget::ResizeBuffers() {
+  const ScreenMetrics screen = engine_.host.Screen();
+  const QSize size(screen.width, screen.height);
+  const qreal ratio = devicePixelRatioF();
+  if (surface_.TableBuffer().isNull() || surface_.DevicePixelRatio() != ratio ||
+      surface_.WindowSurface().size() != (QSizeF(size) * ratio).toSize())
+    surface_.Resize(size, ratio);
+}
+
+void TableWidget::RelayoutAndRedraw() {
+  // A table in motion keeps its layout until the cards have landed.
+  if (surface_.Animating()) {
+    if (!relayoutPending_) {
+      relayoutPending_ = true;
+      QTimer::singleShot(kRelayoutRetryMs, this, [this] {
+        relayoutPending_ = false;
+        RelayoutAndRedraw();
+      });
+    }
+    return;
+  }
+  ResizeBuffers();
+  LayOut();
+  surface_.DrawTable();
+  update();
+}
+
 void TableWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  surface_.PresentTable(painter, event->rect());
+  surface_.PaintWindow(painter, event->rect());
 }
 
 void TableWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  LayOut();
-  surface_.DrawTable();
+  RelayoutAndRedraw();
+}
+
+void TableWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  surface_.SetAnimationsShown(true);
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  // The first deal was laid out before the window had its final size; once
+  // the window shows, it is laid out for that size and dealt before the
+  // player's eyes.
+  QTimer::singleShot(0, this, [this] {
+    if (surface_.Animating()) return;
+    ResizeBuffers();
+    LayOut();
+    surface_.TableDealt();
+  });
+}
+
+void TableWidget::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  surface_.SetAnimationsShown(false);
+}
+
+bool TableWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (surface_.Animating() && IsInput(event->type())) return true;
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace orv

@@ -18,14 +18,26 @@ class TableWidget : public QWidget {
 
   // Places every pile of the current game for the widget's present size.
   void LayOut();
+  // Lays the table out for the present size and paints it afresh.
+  void RelayoutAndRedraw();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  // While cards move by themselves, presses and keys anywhere in the
+  // program are dropped: they would act on a table that is not there yet.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The pictures follow the screen's size and pixel ratio.
+  void ResizeBuffers();
+
   Engine& engine_;
   TableSurface& surface_;
+  bool shownBefore_ = false;
+  bool relayoutPending_ = false;
 };
 
 }  // namespace orv

@@ -19,6 +19,11 @@ namespace {
 // rounding and the untidy offsets reach past the card places.
 constexpr int kEraseMargin = 2;
 
+// Tableau piles whose cards lie side by side in places of their own: the
+// deal shows no empty places for them first.
+constexpr int kSideBySideKind = 4;
+constexpr int kDealPauseMs = 100;  // the deck shows this long before the first card flies
+
 SymbolType SymbolFor(PileRef ref) {
   switch (ref.group) {
     case PileGroup::Stock:
@@ -28,11 +33,6 @@ SymbolType SymbolFor(PileRef ref) {
     case PileGroup::Reserve: return SymbolType::Reserve;
     default: return SymbolType::Tableau;
   }
-}
-
-int TopCard(const std::string& pile) {
-  const size_t n = CodeCount(pile);
-  return n == 0 ? 0 : CardAt(pile, 3 * (n - 1) + 1);
 }
 
 // Every pile the game plays with, in the order the full repaint paints them.
@@ -54,10 +54,17 @@ void TableSurface::Resize(QSize screen, qreal devicePixelRatio) {
   background_ = QImage(pixels, QImage::Format_RGB32);
   table_.setDevicePixelRatio(devicePixelRatio_);
   background_.setDevicePixelRatio(devicePixelRatio_);
+  // The window never outgrows the screen it was sized for.
+  window_ = QImage((QSizeF(screen.expandedTo({0, 0})) * devicePixelRatio_).toSize(), QImage::Format_RGB32);
+  window_.setDevicePixelRatio(devicePixelRatio_);
+  window_.fill(kDefaultBackgroundColour);
+  dragShown_ = QRect();
   table_.fill(kDefaultBackgroundColour);
   background_.fill(kDefaultBackgroundColour);
   PaintBackground(pictures_.sources(), table_, &background_);
   drawn_.clear();
+  placeOf_.clear();
+  PresentTable();
 }
 
 void TableSurface::ClearToBackground(QImage& target) const {
@@ -67,17 +74,73 @@ void TableSurface::ClearToBackground(QImage& target) const {
   painter.drawImage(QPoint(0, 0), background_);
 }
 
-void TableSurface::DrawTable() {
+void TableSurface::DrawTable(bool animate) {
   if (table_.isNull()) return;
   engine_.geometry.scrollY = 0;
   ClearToBackground(table_);
   drawn_.clear();
+  placeOf_.clear();
   // Before the first game there is only the background.
-  if (engine_.CurrentGame() >= 0) {
-    for (PileRef ref : PilesInPlay(engine_.game.table))
+  if (engine_.CurrentGame() < 0) {
+    Changed(table_.rect());
+    return;
+  }
+  const CardTable& table = engine_.game.table;
+  bool cardsToDeal = false;
+  for (PileGroup group : {PileGroup::Tableau, PileGroup::Reserve})
+    for (int i = 0; i < table.InPlay(group); ++i) cardsToDeal = cardsToDeal || !table.At({group, i}).empty();
+  animate = animate && cardsToDeal && animationsShown_;
+  if (!animate) {
+    for (PileRef ref : PilesInPlay(table))
       if (ref.group != PileGroup::Tableau) DrawOne(ref);
     DrawTableau();
+    FinishTable();
+    return;
   }
+  AnimationScope scope(*this);
+  PileRef originPile;
+  const QPoint origin = DealOrigin(originPile);
+  // The empty places first, so that the player sees where the cards go.
+  if (engine_.game.params[P::TableauKind] != kSideBySideKind)
+    for (PileGroup group : {PileGroup::Reserve, PileGroup::Tableau})
+      for (int i = 0; i < table.InPlay(group); ++i)
+        if (const std::optional<QPoint> at = PileOrigin({group, i})) DrawSymbol({group, i}, *at);
+  for (PileRef ref : PilesInPlay(table))
+    if (ref.group == PileGroup::Stock || ref.group == PileGroup::Foundation) DrawOne(ref);
+  // The deck the cards come from.
+  const bool originEmptied = originPile != kStockPile || table.Stock(0).empty();
+  if (originPile.valid() && !IsHiddenX(origin.x())) {
+    const QRect deck = DrawCardBack(table_, pictures_, origin, CornersForPile(PileGroup::Stock, 0, true), Corners());
+    if (originEmptied) RoundCorners(table_, deck, kLoneCardCorners, Corners());
+  }
+  PresentTable();
+  Refresh(window_.rect());
+  engine_.host.DelayResponsive(kDealPauseMs);
+  engine_.events.Sound("Shuffle", sr::SoundsShuffle);
+
+  const auto deal = [&](PileRef ref, int k) { DealCard(ref, k, origin, originEmptied); };
+  for (int i = 0; i < table.InPlay(PileGroup::Reserve); ++i)
+    for (int k = 0; k < static_cast<int>(CodeCount(table.At(ReserveRef(i)))); ++k) deal(ReserveRef(i), k);
+  const int piles = table.InPlay(PileGroup::Tableau);
+  if (engine_.game.params[P::DealPileByPile] != 0) {
+    for (int i = 0; i < piles; ++i)
+      for (int k = 0; k < static_cast<int>(CodeCount(table.At(TableauRef(i)))); ++k) deal(TableauRef(i), k);
+  } else {
+    int rows = 0;
+    for (int i = 0; i < piles; ++i) rows = std::max(rows, static_cast<int>(CodeCount(table.At(TableauRef(i)))));
+    for (int row = 0; row < rows; ++row)
+      for (int i = 0; i < piles; ++i)
+        if (row < static_cast<int>(CodeCount(table.At(TableauRef(i))))) deal(TableauRef(i), row);
+  }
+  // The deck's place shows its pile as it now stands.
+  if (originPile.valid()) DrawOne(originPile);
+  FinishTable();
+}
+
+void TableSurface::FinishTable() {
+  HighlightFoundations();
+  jokerShown_ = -1;
+  ShowJokerValue();
   Changed(table_.rect());
 }
 
@@ -101,7 +164,7 @@ void TableSurface::DrawPile(std::string_view name) {
   const QPoint at(places.CardX(pileName, ref.index, 0, false), places.CardY(pileName, ref.index, 0, false) + Scroll());
   if (IsHiddenX(at.x())) return;
   const std::string& pile = table.At(ref);
-  const int card = TopCard(pile);
+  const int card = TopOf(pile);
   const CardCorners corners = CornersForPile(ref.group, places.PileKind(ref), false);
   if (pile.empty()) DrawSymbol(ref, at);
   else DrawCardOrBack(card, at, corners);
@@ -139,7 +202,7 @@ void TableSurface::RedrawPileChange(std::string_view name) {
   {
     QPainter painter(&table_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(erased.topLeft(), background_, erased);
+    painter.drawImage(erased.topLeft(), background_, DeviceRect(erased));
   }
   // The erased area may have shown parts of other piles: they are painted
   // again, with the changed pile, in the order of the full repaint.
@@ -159,12 +222,28 @@ void TableSurface::RedrawPileChange(std::string_view name) {
   Changed(erased);
 }
 
-void TableSurface::PresentTable(QPainter& painter, QRect exposed) const {
-  const QRect source = exposed.translated(0, Scroll());
+void TableSurface::PresentTable(QRect area) {
+  area &= window_.rect();
+  if (area.isEmpty()) return;
+  {
+    QPainter painter(&window_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), table_, DeviceRect(area.translated(0, Scroll())));
+  }
+  // A moving picture stays on top of what is presented under it.
+  if (!dragShown_.isNull() && DragArea(dragShown_).intersects(area)) {
+    const QRect shown = dragShown_;
+    dragShown_ = QRect();
+    MoveDragImage(shown.topLeft());
+  }
+}
+
+void TableSurface::PaintWindow(QPainter& painter, QRect exposed) const {
   // A window larger than the screen it was sized for shows plain table
   // beyond the picture rather than whatever the window held.
-  if (!table_.rect().contains(source)) painter.fillRect(exposed, QColor::fromRgb(kDefaultBackgroundColour));
-  if (!table_.isNull()) painter.drawImage(exposed, table_, source);
+  if (!window_.rect().contains(exposed)) painter.fillRect(exposed, QColor::fromRgb(kDefaultBackgroundColour));
+  const QRect shown = exposed & window_.rect();
+  if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), window_, DeviceRect(shown));
 }
 
 void TableSurface::DrawStockSlot(int slot, bool backsOnly) {
@@ -186,11 +265,12 @@ void TableSurface::DrawStockSlot(int slot, bool backsOnly) {
   if (cards == 0) {
     DrawSymbol(ref, at);
   } else {
-    const int card = TopCard(pile);
+    const int card = TopOf(pile);
     const CardCorners corners = cards == 1 ? kLoneCardCorners : CornersForPile(PileGroup::Stock, 0, true);
     const bool faceDown = engine_.game.params[P::StockFaceDown + slot] != 0 || (slot == 0 && backsOnly);
     if (faceDown) DrawCardBack(table_, pictures_, at, corners, Corners());
     else DrawCard(table_, pictures_, card, at, corners, Corners());
+    placeOf_[card] = at;
   }
   const QRect area = EdgedArea(layout) | CardRect(at);
   Remember(ref, area);
@@ -223,9 +303,12 @@ void TableSurface::DrawFoundation(int index) {
     DrawSymbol(ref, at);
   } else {
     const CardCorners corners = cards == 1 ? kLoneCardCorners : CornersForPile(PileGroup::Foundation, 0, edged);
-    DrawCard(table_, pictures_, TopCard(pile), at, corners, Corners());
+    DrawCard(table_, pictures_, TopOf(pile), at, corners, Corners());
+    placeOf_[TopOf(pile)] = at;
   }
   Remember(ref, area);
+  HighlightFoundations(index);
+  ShowJokerValue();
   Changed(area);
 }
 
@@ -280,6 +363,7 @@ QRect TableSurface::DrawPileCard(PileRef ref, int k) {
 void TableSurface::DrawCardOrBack(int card, QPoint at, CardCorners corners) {
   // A gap or a damaged code is no card: neither face nor back.
   if (CardFaceIndex(card) < 0) return;
+  placeOf_[card] = at;
   if (engine_.game.table.IsFaceDown(card)) DrawCardBack(table_, pictures_, at, corners, Corners());
   else DrawCard(table_, pictures_, card, at, corners, Corners());
 }
@@ -301,6 +385,12 @@ QRect TableSurface::CardRect(QPoint at) const {
   return {at, QSize(engine_.geometry.cardWidth, engine_.geometry.cardHeight)};
 }
 
+QRect TableSurface::DeviceRect(QRect logical) const {
+  if (devicePixelRatio_ == 1.0) return logical;
+  const QRectF scaled(QPointF(logical.topLeft()) * devicePixelRatio_, QSizeF(logical.size()) * devicePixelRatio_);
+  return scaled.toAlignedRect();
+}
+
 QRect TableSurface::EdgedArea(QPoint layout) const {
   // The edge strips and the background restored above and left of them
   // reach at most the stock group's limit past the layout place.
@@ -313,7 +403,14 @@ void TableSurface::Remember(PileRef ref, QRect area) {
 }
 
 void TableSurface::Changed(QRect bufferArea) {
-  if (changed_ && !bufferArea.isEmpty()) changed_(bufferArea.translated(0, -Scroll()));
+  if (bufferArea.isEmpty()) return;
+  const QRect area = bufferArea.translated(0, -Scroll());
+  PresentTable(area);
+  if (changed_) changed_(area);
+}
+
+void TableSurface::Refresh(QRect windowArea) {
+  if (refresh_ && !windowArea.isEmpty()) refresh_(windowArea);
 }
 
 }  // namespace orv

@@ -1,7 +1,9 @@
-// The table as the player sees it, painted off the screen: the table
-// picture (background and every pile) and the clean background it is
-// erased from. The window only ever copies the table picture; every change
-// of the game is painted here first.
+// The table as the player sees it, painted off the screen: the window
+// picture (what the player sees), the table picture (background and every
+// pile) and the clean background it is erased from. The window widget only
+// ever copies the window picture; every change of the game is painted into
+// the table picture first and presented from there, and moving cards are
+// painted over the window picture alone until they land.
 #pragma once
 
 #include <functional>
@@ -9,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include <QImage>
 #include <QPainter>
@@ -30,8 +34,16 @@ class TableSurface : public View {
 
   TableSurface(Engine& engine, CardPictures& pictures) : engine_(engine), pictures_(pictures) {}
 
-  // Called with a window rectangle whose picture changed.
-  void SetChangedHandler(std::function<void(QRect)> handler) { changed_ = std::move(handler); }
+  // Called with a window rectangle whose picture changed: `changed` may
+  // repaint it later, `refresh` must repaint it before returning (the
+  // animations show each step that way).
+  void SetChangedHandler(std::function<void(QRect)> changed) { changed_ = std::move(changed); }
+  void SetRefreshHandler(std::function<void(QRect)> refresh) { refresh_ = std::move(refresh); }
+  // Animations run only while a window shows the table; a picture rendered
+  // off the screen is drawn at once.
+  void SetAnimationsShown(bool shown) { animationsShown_ = shown; }
+  // True while a deal, a flight or a nudge is under way: input must wait.
+  bool Animating() const { return animating_ > 0; }
 
   // Makes both pictures the screen size plus the margin each way and paints
   // the background the session record names into them. Sizes and places
@@ -42,11 +54,13 @@ class TableSurface : public View {
 
   const QImage& TableBuffer() const { return table_; }
   const QImage& BackgroundBuffer() const { return background_; }
+  const QImage& WindowSurface() const { return window_; }
 
   // The background alone over the whole target.
   void ClearToBackground(QImage& target) const;
-  // Every pile of the game in play, on a clean background.
-  void DrawTable();
+  // Every pile of the game in play, on a clean background; `animate` deals
+  // the cards one by one from the deal origin.
+  void DrawTable(bool animate = false);
   // The stock, the waste and the second waste; `backsOnly` shows the
   // stock's top card face down whatever its flag.
   void DrawStockGroup(bool backsOnly = false);
@@ -57,12 +71,45 @@ class TableSurface : public View {
   // Erases what a pile showed when it last was drawn and paints it as it
   // stands now, with the piles that overlapped the erased area.
   void RedrawPileChange(std::string_view name);
-  // Copies the part of the table picture under `exposed` (window
-  // coordinates) onto the window's painter.
-  void PresentTable(QPainter& painter, QRect exposed) const;
+  // Copies the table picture (from the scroll position) onto the window
+  // picture under `area` (window coordinates), or all of it.
+  void PresentTable(QRect area);
+  void PresentTable() { PresentTable(window_.rect()); }
+  // The window's paint: one copy of the window picture.
+  void PaintWindow(QPainter& painter, QRect exposed) const;
+
+  // Marks the complete foundations, one (by index) or all (-1), as the
+  // player's mark settings say.
+  void HighlightFoundations(int foundation = -1);
+  // Shows above the foundations the card a joker on one stands for.
+  void ShowJokerValue();
+
+  // The picture that moves: one card (a back for -1) or a run whose cards
+  // lie at the given places.
+  void PrepareDragImage(int card);
+  void PrepareDragImage(const std::vector<std::pair<int, QPoint>>& run);
+  // Moves the moving picture on the window to `at`; `drop` lays it into the
+  // table picture as well and ends the move; `round` rounds its corners
+  // against the table below.
+  void MoveDragImage(QPoint at, bool drop = false, bool round = false);
+  struct MoveOptions {
+    bool lift = false;        // rise 9 pixels and settle at the end
+    bool smallSteps = false;  // the deal's shorter, quicker steps
+    bool round = true;        // round the corners where it lands
+  };
+  // Flies the prepared picture from `from` to `to` (window coordinates) and
+  // lays it into the table picture there.
+  void AnimateCardMove(QPoint from, QPoint to, MoveOptions options);
+  // The top card of a pile hops up-left and back: it cannot go anywhere.
+  void NudgeCard(std::string_view pileName);
+  // Flies `card` (with the cards above it in `to`) from `from` to its place
+  // in `to`; nothing flies while card moves are not animated.
+  void FlyCard(int card, QPoint from, std::string_view to);
 
   void PileChanged(std::string_view pileName) override { RedrawPileChange(pileName); }
   void TableChanged() override { DrawTable(); }
+  void TableDealt() override;
+  void CardFlown(int card, std::string_view from, std::string_view to) override;
 
  private:
   struct Drawn {
@@ -71,6 +118,8 @@ class TableSurface : public View {
   };
 
   void DrawStockSlot(int slot, bool backsOnly);
+  // The marks that follow a full repaint.
+  void FinishTable();
   void DrawTableau();
   // Where a tableau or reserve pile in play starts on the table picture.
   std::optional<QPoint> PileOrigin(PileRef ref) const;
@@ -81,19 +130,50 @@ class TableSurface : public View {
   void DrawSymbol(PileRef ref, QPoint at);
   void DrawOne(PileRef ref);
   QRect CardRect(QPoint at) const;
+  // A rectangle of logical pixels as the pictures' device pixels: the
+  // source rectangles of image copies are counted in those.
+  QRect DeviceRect(QRect logical) const;
   QRect EdgedArea(QPoint layout) const;
   void Remember(PileRef ref, QRect area);
   void Changed(QRect bufferArea);
+  void Refresh(QRect windowArea);
+  // Where the deal starts: a pile's place, or a point off the window's edge.
+  QPoint DealOrigin(PileRef& originPile) const;
+  void DealCard(PileRef ref, int k, QPoint origin, bool originEmptied);
+  // The card's place in a pile as the pile now stands.
+  std::optional<QPoint> PlaceInPile(PileRef ref, int card) const;
+  bool FlightsShown() const;
+  QRect DragArea(QRect block) const;
+  // Marks an animation as running for as long as it lasts, however it ends.
+  struct AnimationScope {
+    explicit AnimationScope(TableSurface& s) : surface(s) { ++surface.animating_; }
+    ~AnimationScope() { --surface.animating_; }
+    AnimationScope(const AnimationScope&) = delete;
+    AnimationScope& operator=(const AnimationScope&) = delete;
+    TableSurface& surface;
+  };
   CornerPictures Corners() const { return {&background_, nullptr}; }
   int Scroll() const { return engine_.geometry.scrollY; }
 
   Engine& engine_;
   CardPictures& pictures_;
   qreal devicePixelRatio_ = 1.0;
+  QImage window_;
   QImage table_;
   QImage background_;
   std::map<std::string, Drawn> drawn_;  // by pile name
+  std::unordered_map<int, QPoint> placeOf_;  // where each card was last painted (buffer coordinates)
+  int jokerShown_ = -1;                      // the joker marker's key, -1 when none shows
   std::function<void(QRect)> changed_;
+  std::function<void(QRect)> refresh_;
+  bool animationsShown_ = false;
+  bool flightShadows_ = true;  // off while a card flies by itself
+  int animating_ = 0;
+
+  // The moving picture and where it shows on the window.
+  QImage dragImage_;
+  QRect dragShown_;  // the picture's rectangle; null when it does not show
+  bool dragShadowed_ = false;
 };
 
 }  // namespace orv

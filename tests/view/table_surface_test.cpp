@@ -163,20 +163,20 @@ TEST_F(TableSurfaceTest, DamagedPilesAndNamesPaintNothingAndNeverFail) {
   EXPECT_EQ(surface.TableBuffer(), before);
 }
 
-TEST_F(TableSurfaceTest, PresentingCopiesTheExposedPartOfTheTable) {
+TEST_F(TableSurfaceTest, PaintingCopiesTheExposedPartOfTheWindowPicture) {
   SetPile(TableauRef(0), {{3, "1"}});
   engine.events.TableChanged();
   QImage window(500, 500, QImage::Format_RGB32);
   window.fill(Qt::black);
   {
     QPainter painter(&window);
-    surface.PresentTable(painter, QRect(0, 150, 100, 100));
-    surface.PresentTable(painter, QRect(420, 0, 80, 80));
+    surface.PaintWindow(painter, QRect(0, 150, 100, 100));
+    surface.PaintWindow(painter, QRect(380, 0, 80, 80));
   }
   EXPECT_EQ(window.pixel(kFirstPile + QPoint(35, 40)), FaceColour(3));
   EXPECT_EQ(window.pixel(kFirstPile + QPoint(35, -10)), qRgb(0, 0, 0)) << "outside the exposed part";
-  EXPECT_EQ(window.pixel(425, 10), Background()) << "inside the picture's 430 pixels";
-  EXPECT_EQ(window.pixel(490, 10), kDefaultBackgroundColour) << "beyond the picture";
+  EXPECT_EQ(window.pixel(390, 10), Background()) << "inside the screen";
+  EXPECT_EQ(window.pixel(420, 10), kDefaultBackgroundColour) << "beyond the screen";
 }
 
 }  // namespace
