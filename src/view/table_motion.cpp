@@ -74,6 +74,7 @@ void TableSurface::MoveDragImage(QPoint at, bool drop, bool round) {
   if (!drop && dragShown_ == block) return;
   QRect touched = dragShown_.isNull() ? QRect() : DragArea(dragShown_);
   // What the picture covered shows the table again.
+  dragShown_ = QRect();
   if (!touched.isNull()) PresentTable(touched);
   const bool shadowed = !drop && engine_.session.IsNotNo(sr::CardsShadowed) && flightShadows_;
   dragShadowed_ = shadowed;
@@ -115,7 +116,16 @@ void TableSurface::AnimateCardMove(QPoint from, QPoint to, MoveOptions options) 
     else if (delay > 0) engine_.host.DelayResponsive(delay);
     if (!last) MoveDragImage(points[i]);
   }
-  MoveDragImage(to, true, options.round);
+  if (options.land) {
+    MoveDragImage(to, true, options.round);
+  } else {
+    // The window keeps the picture until the pile's own repaint presents
+    // it: no step without the card.
+    MoveDragImage(to);
+    const QRect shown = dragShown_;
+    dragShown_ = QRect();
+    if (changed_ && !shown.isNull()) changed_(DragArea(shown));
+  }
   flightShadows_ = true;
 }
 
@@ -167,7 +177,7 @@ void TableSurface::FlyCard(int card, QPoint from, std::string_view to) {
   for (const auto& [c, at] : run) area |= CardRect(at);
   // The picture starts where its top-left card was and ends where it is.
   const QPoint offset = area.topLeft() - *place;
-  AnimateCardMove(from + offset, area.topLeft(), {engine_.session.IsNotNo(sr::CardsShadowed), false, true});
+  AnimateCardMove(from + offset, area.topLeft(), {engine_.session.IsNotNo(sr::CardsShadowed), false, false});
 }
 
 void TableSurface::CardFlown(int card, std::string_view from, std::string_view to) {
@@ -196,11 +206,10 @@ void TableSurface::NudgeCard(std::string_view pileName) {
   const QPoint away = *place - QPoint(kNudgeDistance, kNudgeDistance);
   AnimateCardMove(*place, away, {true, false, false});
   engine_.host.DelayResponsive(10);
-  AnimateCardMove(away, *place, {false, false, true});
-  // The hop may have crossed other piles: they show as they stand again.
+  AnimateCardMove(away, *place, {false, false, false});
+  // The hop crossed what lies around the card: all of it shows as it stands.
   const QRect around = CardRect(*place).adjusted(-kNudgeDistance - kShadowReach, -kNudgeDistance - kShadowReach,
                                                  kShadowReach + 2, kShadowReach + 2);
-  DrawPile(pileName);
   PresentTable(around);
   Refresh(around);
   engine_.host.DelayResponsive(50);
@@ -255,7 +264,7 @@ void TableSurface::DealCard(PileRef ref, int k, QPoint origin, bool originEmptie
     } else {
       PrepareDragImage(-1);
     }
-    AnimateCardMove(from, *place, {false, true, false});
+    AnimateCardMove(from, *place, {false, true, false, false});
   }
   // The card as the pile paints it, with its true corners.
   const QRect area = DrawPileCard(ref, k);

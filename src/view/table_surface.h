@@ -95,10 +95,12 @@ class TableSurface : public View {
   struct MoveOptions {
     bool lift = false;        // rise 9 pixels and settle at the end
     bool smallSteps = false;  // the deal's shorter, quicker steps
-    bool round = true;        // round the corners where it lands
+    bool land = true;         // lay the picture into the table picture at the end
+    bool round = true;        // round its corners there
   };
   // Flies the prepared picture from `from` to `to` (window coordinates) and
-  // lays it into the table picture there.
+  // lays it into the table picture there; without `land` it only leaves the
+  // window, for a caller that paints the pile it joined.
   void AnimateCardMove(QPoint from, QPoint to, MoveOptions options);
   // The top card of a pile hops up-left and back: it cannot go anywhere.
   void NudgeCard(std::string_view pileName);

@@ -1,6 +1,8 @@
 #include "view/table_surface.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,17 @@ constexpr QPoint kStock{300, 20};
 
 // A small table on a 400 x 400 screen: two tableau piles fanned downwards
 // and the stock; no foundations or reserves.
+// Where two pictures differ first: empty when they are alike.
+std::string Difference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return "sizes differ";
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y))
+        return "at " + std::to_string(x) + "," + std::to_string(y) + ": " + QString::number(a.pixel(x, y), 16).toStdString() +
+               " against " + QString::number(b.pixel(x, y), 16).toStdString();
+  return {};
+}
+
 class TableSurfaceTest : public test::DrawingTest {
  protected:
   TableSurfaceTest() {
@@ -58,6 +71,17 @@ class TableSurfaceTest : public test::DrawingTest {
   QRgb FaceColour(int card) { return test::Centre(Pictures().Face(CardFaceIndex(card))); }
   QRgb Table(QPoint at) const { return surface.TableBuffer().pixel(at); }
   QRgb Background() const { return surface.BackgroundBuffer().pixel(0, 0); }
+  // The part of the table picture the 400 x 400 window shows.
+  QImage Shown() const { return surface.TableBuffer().copy(0, 0, 400, 400); }
+  // A card moved as the rules move it: the piles change, then the flight
+  // and the changed piles are announced.
+  void Move(int card, PileRef from, PileRef to) {
+    engine.game.table.RemoveCard(card);
+    engine.game.table.AppendCardCode(to.group, to.index, card, "1");
+    engine.events.CardFlown(card, from, to);
+    engine.events.PileChanged(from);
+    engine.events.PileChanged(to);
+  }
 
   TableSurface surface{engine, Pictures()};
 };
@@ -177,6 +201,127 @@ TEST_F(TableSurfaceTest, PaintingCopiesTheExposedPartOfTheWindowPicture) {
   EXPECT_EQ(window.pixel(kFirstPile + QPoint(35, -10)), qRgb(0, 0, 0)) << "outside the exposed part";
   EXPECT_EQ(window.pixel(390, 10), Background()) << "inside the screen";
   EXPECT_EQ(window.pixel(420, 10), kDefaultBackgroundColour) << "beyond the screen";
+}
+
+TEST_F(TableSurfaceTest, AFlyingCardShowsOnTheWindowAloneUntilItLands) {
+  SetPile(TableauRef(0), {{1, "0"}, {2, "1"}, {3, "1"}});
+  SetPile(TableauRef(1), {{5, "1"}});
+  engine.events.TableChanged();
+  surface.SetAnimationsShown(true);
+  int steps = 0;
+  int stepsWithTheCardOnTheWindowOnly = 0;
+  surface.SetRefreshHandler([&](QRect) {
+    ++steps;
+    if (!Difference(surface.WindowSurface(), Shown()).empty()) ++stepsWithTheCardOnTheWindowOnly;
+  });
+  Move(3, TableauRef(0), TableauRef(1));
+
+  EXPECT_GT(steps, 3);
+  EXPECT_EQ(stepsWithTheCardOnTheWindowOnly, steps) << "the pile it joins shows it once it is there";
+  EXPECT_GT(host.waitedMs, 0);
+  const QPoint landed = kFirstPile + QPoint(200, kFaceUpStep);
+  EXPECT_EQ(Table(landed + QPoint(35, 48)), FaceColour(3));
+  EXPECT_EQ(Table(kFirstPile + QPoint(35, kFaceDownStep + kFaceUpStep + 90)), Background()) << "gone from its pile";
+  EXPECT_EQ(Difference(surface.WindowSurface(), Shown()), "");
+}
+
+TEST_F(TableSurfaceTest, EveryAnimationEndsInThePictureThatIsPaintedAtOnce) {
+  SetPile(TableauRef(0), {{1, "0"}, {2, "1"}, {3, "1"}});
+  SetPile(TableauRef(1), {{5, "1"}});
+  SetPile(kStockPile, {{7, "0"}, {8, "0"}});
+  engine.game.params.Set(P::StockFaceDown, 1);
+
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"a deal", [&] { surface.DrawTable(true); }},
+      {"a card flight", [&] { Move(3, TableauRef(0), TableauRef(1)); }},
+      {"a nudge", [&] { surface.NudgeCard("Fila01"); }},
+  };
+  for (const Case& c : cases) {
+    for (const bool shown : {false, true}) {
+      host.waitedMs = 0;
+      SetPile(TableauRef(0), {{1, "0"}, {2, "1"}, {3, "1"}});
+      SetPile(TableauRef(1), {{5, "1"}});
+      surface.SetAnimationsShown(false);
+      engine.events.TableChanged();
+      surface.SetAnimationsShown(shown);
+      c.act();
+      const QImage after = Shown();
+      EXPECT_EQ(host.waitedMs > 0, shown) << c.what << " waits only where it is seen";
+      EXPECT_EQ(Difference(surface.WindowSurface(), after), "") << c.what;
+      EXPECT_FALSE(surface.Animating()) << c.what;
+      if (!shown) continue;
+      // The same end as without the animation.
+      surface.SetAnimationsShown(false);
+      if (c.act) {
+        SetPile(TableauRef(0), {{1, "0"}, {2, "1"}, {3, "1"}});
+        SetPile(TableauRef(1), {{5, "1"}});
+        engine.events.TableChanged();
+        c.act();
+      }
+      EXPECT_EQ(Difference(Shown(), after), "") << c.what;
+    }
+  }
+}
+
+TEST_F(TableSurfaceTest, TheDealShufflesAndDealsEveryCardOnItsOwn) {
+  SetPile(TableauRef(0), {{1, "0"}, {2, "1"}, {3, "1"}});
+  SetPile(TableauRef(1), {{5, "1"}});
+  SetPile(kStockPile, {{7, "0"}});
+  surface.SetAnimationsShown(true);
+  int refreshes = 0;
+  surface.SetRefreshHandler([&](QRect) { ++refreshes; });
+  engine.view->TableDealt();
+  EXPECT_EQ(host.sounds, std::vector<std::string>{"Shuffle"});
+  EXPECT_GT(refreshes, 4 * 2) << "several steps for each of the four cards";
+
+  // Without the deal animation the table is simply painted.
+  SetSession({{sr::DealAnimation, "N"}});
+  host.sounds.clear();
+  refreshes = 0;
+  engine.view->TableDealt();
+  EXPECT_EQ(refreshes, 0);
+  EXPECT_TRUE(host.sounds.empty());
+}
+
+TEST_F(TableSurfaceTest, TheMovingPictureLeavesNoTraceAndLandsWhereDropped) {
+  SetPile(TableauRef(0), {{2, "1"}});
+  engine.events.TableChanged();
+  SetSession({{sr::CardsShadowed, "Y"}});
+  surface.PrepareDragImage(3);
+  const QPoint first(100, 20);
+  const QPoint second(250, 250);
+  surface.MoveDragImage(first);
+  EXPECT_EQ(surface.WindowSurface().pixel(first + QPoint(35, 48)), FaceColour(3));
+  EXPECT_EQ(surface.WindowSurface().pixel(first + QPoint(71 + 3, 48)), test::kRightShadowColour) << "lifted";
+  surface.MoveDragImage(second);
+  EXPECT_EQ(Difference(surface.WindowSurface().copy(0, 0, 240, 240), Shown().copy(0, 0, 240, 240)), "") << "the first place is clean";
+  EXPECT_EQ(Table(second + QPoint(35, 48)), Background()) << "not on the table yet";
+  surface.MoveDragImage(second, true);
+  EXPECT_EQ(Table(second + QPoint(35, 48)), FaceColour(3));
+  EXPECT_EQ(Difference(surface.WindowSurface(), Shown()), "") << "dropped without a shadow";
+}
+
+TEST_F(TableSurfaceTest, CompleteFoundationsAreMarkedAsTheSettingsSay) {
+  engine.game.params.Set(P::FoundationCount, 1);
+  engine.game.params.Set(P::FoundationCompleteCount, 1);
+  engine.geometry.foundationX[0] = 20;
+  engine.geometry.foundationY[0] = 20;
+  engine.geometry.foundationRecords[0] = {20, 20, 20};
+  SetPile(FoundationRef(0), {{4, "1"}});
+  WriteSetting("HighLights_Foundations_Color", "5");
+  struct Case {
+    int mark;
+    QRgb centre;
+  };
+  for (const Case c : {Case{0, FaceColour(4)}, Case{2, qRgb(255, 70, 70)}}) {
+    engine.startup.highlightsFoundationsMark = c.mark;
+    engine.events.TableChanged();
+    EXPECT_EQ(Table(QPoint(20 + 35, 20 + 48)), c.centre) << "mark " << c.mark;
+  }
 }
 
 }  // namespace
