@@ -9,10 +9,6 @@
 
 namespace orv {
 
-namespace {
-constexpr int kShadowOffset = 9;  // how far a shadowed card's shadow reaches
-}
-
 TableWidget::TableWidget(Engine& engine, TableSurface& surface, QWidget* parent)
     : QWidget(parent), engine_(engine), surface_(surface) {
   // Every pixel comes from the surface: nothing to erase first.
