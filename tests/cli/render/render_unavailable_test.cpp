@@ -13,7 +13,7 @@ namespace {
 TEST(RenderCommand, RefusesInABuildWithoutPictures) {
   std::istringstream in;
   std::ostringstream out, err;
-  EXPECT_EQ(Run({"render", "18", "1"}, test::ProgramDir(), in, out, err), 2);
+  EXPECT_EQ(cli::Run({"render", "18", "1"}, test::ProgramDir(), in, out, err), 2);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str().rfind("orvane-cli render: ", 0), 0u) << err.str();
   EXPECT_EQ(err.str().find('\n'), err.str().size() - 1) << err.str();
