@@ -18,9 +18,13 @@ struct LayoutArea {
   int height = 0;           // the window's outer height
   int screenWidth = 0;
   int screenHeight = 0;
-  int shadowOffset = 0;     // 9 when cards are shadowed, else 0
+  int shadowOffset = 0;     // kShadowOffset when cards are shadowed, else 0
   int scrollPosition = 0;   // the vertical scroll bar's position (0 while hidden)
 };
+
+// How far a shadowed card's shadow reaches; the layout leaves that much more
+// room beside the stock.
+inline constexpr int kShadowOffset = 9;
 
 // Markers of the slots no rule placed; any x below -9999 is off the table.
 inline constexpr int kUnsetStockX = kHiddenPileX;

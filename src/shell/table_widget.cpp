@@ -13,7 +13,6 @@ namespace orv {
 
 namespace {
 
-constexpr int kShadowOffset = 9;      // how far a shadowed card's shadow reaches
 constexpr int kRelayoutRetryMs = 50;  // a resize during an animation waits this long per try
 
 bool IsInput(QEvent::Type type) {

@@ -1,9 +1,11 @@
 #include "cli.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
+#include <string_view>
 
 #include "deal/deal.h"
 #include "cli_host.h"
@@ -11,6 +13,7 @@
 #include "play/engine.h"
 #include "records/score.h"
 #include "records/win.h"
+#include "render.h"
 #include "rules/history.h"
 #include "soak.h"
 #include "table_play.h"
@@ -48,6 +51,17 @@ constexpr const char* kUsage =
     "                   is lost or doubled and that undo and redo are exact.\n"
     "                   Prints one line per game; a failure prints the game, the\n"
     "                   deal and the play commands that reproduce it.\n"
+    "  render GAME DEAL [--size WxH] [--card-size L|M|B|S|X] [--scale N]\n"
+    "                   [--out FILE]\n"
+    "                   Deal as 'deal' does and draw the table as the window\n"
+    "                   would on a screen of WxH pixels (default 1280x800; from\n"
+    "                   640x480 to 3840x2160), with a new player's settings, and\n"
+    "                   write it as a PNG picture to FILE (default GAME-DEAL.png\n"
+    "                   in the current folder).\n"
+    "                   --card-size draws at that card size, even where the\n"
+    "                   window would choose a smaller one; --scale N (1 to 4)\n"
+    "                   draws N device pixels per pixel, as on a high-density\n"
+    "                   screen. Needs a build with the program's pictures.\n"
     "  --help           Show this text.\n"
     "\n"
     "Output of deal: first 'deck: ' and the deck order as 3-digit card codes\n"
@@ -55,7 +69,7 @@ constexpr const char* kUsage =
     "reserves: the pile name, a colon, and each card from the bottom as its\n"
     "3-digit code followed by its face flag (1 up, 0 down).\n"
     "Exit status: 0 success, 1 a soak failure, 2 a bad command line, game or\n"
-    "deal number.\n";
+    "deal number, or a picture that could not be written.\n";
 
 bool IsDigits(std::string_view s, size_t minSize, size_t maxSize) {
   if (s.size() < minSize || s.size() > maxSize) return false;
@@ -72,6 +86,22 @@ std::optional<int> GameNumber(const std::string& text) {
   return static_cast<int>(*game);
 }
 
+// A game number and a deal number as typed; false after one line led by `who`.
+bool ReadGameAndDeal(const std::string& who, const std::string& gameText, const std::string& dealText, int& game,
+                     std::ostream& err) {
+  const auto number = GameNumber(gameText);
+  if (!number) {
+    err << who << "'" << gameText << "' is not a game number (0 to 999)\n";
+    return false;
+  }
+  if (!IsDealNumber(dealText)) {
+    err << who << "'" << dealText << "' is not a deal number (1 to 13 digits)\n";
+    return false;
+  }
+  game = *number;
+  return true;
+}
+
 // GAME and DEAL of the deal and play commands; false after a message.
 bool GameAndDeal(const std::vector<std::string>& args, int& game, std::ostream& err) {
   const std::string who = "orvane-cli " + args[0] + ": ";
@@ -79,17 +109,7 @@ bool GameAndDeal(const std::vector<std::string>& args, int& game, std::ostream& 
     err << who << "expects GAME and DEAL\n" << kUsage;
     return false;
   }
-  const auto number = GameNumber(args[1]);
-  if (!number) {
-    err << who << "'" << args[1] << "' is not a game number (0 to 999)\n";
-    return false;
-  }
-  if (!IsDealNumber(args[2])) {
-    err << who << "'" << args[2] << "' is not a deal number (1 to 13 digits)\n";
-    return false;
-  }
-  game = *number;
-  return true;
+  return ReadGameAndDeal(who, args[1], args[2], game, err);
 }
 
 int DealCommand(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,
@@ -277,6 +297,83 @@ int SoakCommand(const std::vector<std::string>& args, const std::string& program
   return failures == 0 ? 0 : 1;
 }
 
+#ifdef ORVANE_CLI_RENDER
+// "WxH" within the sizes render accepts.
+bool ReadScreenSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const std::string w = text.substr(0, x), h = text.substr(x + 1);
+  if (!IsDigits(w, 1, 5) || !IsDigits(h, 1, 5)) return false;
+  width = static_cast<int>(ParseIntOr(w, 0));
+  height = static_cast<int>(ParseIntOr(h, 0));
+  return width >= kRenderMinWidth && width <= kRenderMaxWidth && height >= kRenderMinHeight &&
+         height <= kRenderMaxHeight;
+}
+
+// One line on `err` and nullopt when the command line is wrong.
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::ostream& err) {
+  const std::string who = "orvane-cli render: ";
+  RenderOptions o;
+  std::vector<std::string> positional;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!a.starts_with("--")) {
+      positional.push_back(a);
+      continue;
+    }
+    const std::string value = i + 1 < args.size() ? args[++i] : "";
+    if (a == "--size") {
+      if (!ReadScreenSize(value, o.width, o.height)) {
+        err << who << "--size expects WxH from " << kRenderMinWidth << 'x' << kRenderMinHeight << " to "
+            << kRenderMaxWidth << 'x' << kRenderMaxHeight << ", not '" << value << "'\n";
+        return std::nullopt;
+      }
+    } else if (a == "--card-size") {
+      if (value.size() != 1 || std::string_view("LMBSX").find(value[0]) == std::string_view::npos) {
+        err << who << "--card-size expects one of L, M, B, S, X, not '" << value << "'\n";
+        return std::nullopt;
+      }
+      o.cardSize = value;
+    } else if (a == "--scale") {
+      o.scale = IsDigits(value, 1, 1) ? static_cast<int>(ParseIntOr(value, 0)) : 0;
+      if (o.scale < 1 || o.scale > kRenderMaxScale) {
+        err << who << "--scale expects a whole number from 1 to " << kRenderMaxScale << ", not '" << value << "'\n";
+        return std::nullopt;
+      }
+    } else if (a == "--out") {
+      if (value.empty()) {
+        err << who << "--out expects a file name\n";
+        return std::nullopt;
+      }
+      o.out = value;
+    } else {
+      err << who << "unknown option '" << a << "' (--size, --card-size, --scale, --out)\n";
+      return std::nullopt;
+    }
+  }
+  if (positional.size() != 2) {
+    err << who << "expects GAME and DEAL\n";
+    return std::nullopt;
+  }
+  if (!ReadGameAndDeal(who, positional[0], positional[1], o.game, err)) return std::nullopt;
+  o.deal = positional[1];
+  if (o.out.empty()) o.out = std::to_string(o.game) + "-" + o.deal + ".png";
+  return o;
+}
+#endif
+
+int RenderCommand(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& err) {
+#ifdef ORVANE_CLI_RENDER
+  const auto options = ParseRenderOptions(args, err);
+  return options ? RenderTable(*options, programFolder, err) : 2;
+#else
+  (void)args;
+  (void)programFolder;
+  err << "orvane-cli render: this build draws no pictures (configured with ORVANE_BUILD_GUI=OFF)\n";
+  return 2;
+#endif
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, const std::string& programFolder, std::istream& in, std::ostream& out,
@@ -293,6 +390,7 @@ int Run(const std::vector<std::string>& args, const std::string& programFolder, 
   if (command == "deal") return DealCommand(args, programFolder, out, err);
   if (command == "play") return PlayCommand(args, programFolder, in, out, err);
   if (command == "soak") return SoakCommand(args, programFolder, out, err);
+  if (command == "render") return RenderCommand(args, programFolder, err);
   err << "orvane-cli: unknown command '" << command << "'\n" << kUsage;
   return 2;
 }

@@ -26,6 +26,9 @@ class CliHost : public Host {
   // soak's thousands of games.
   void SetQuiet(bool quiet) { quiet_ = quiet; }
 
+  // The render command draws for a screen of the size it is asked for.
+  void SetScreen(ScreenMetrics screen) { screen_ = screen; }
+
   void ShowMessage(std::string_view text, std::string_view = {}) override { Print(text); }
   void ShowError(std::string_view text, std::string_view = "Error") override { Print(text); }
   bool Confirm(std::string_view text) override {
@@ -41,7 +44,7 @@ class CliHost : public Host {
     pointer_ = shape;
     return previous;
   }
-  ScreenMetrics Screen() const override { return {}; }
+  ScreenMetrics Screen() const override { return screen_; }
   ClockTime Now() const override { return {}; }
   std::uint32_t TickCount() const override { return 0; }
 
@@ -60,6 +63,7 @@ class CliHost : public Host {
   std::ostream* out_;
   std::string prefix_;
   Pointer pointer_ = Pointer::Arrow;
+  ScreenMetrics screen_;
   bool quiet_ = false;
 };
 
