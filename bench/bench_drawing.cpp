@@ -1,6 +1,11 @@
 // Painting the table: a full repaint of a dealt Spider table at 1920x1080
-// with the real pictures, as a new deal, an undo or a resize asks for it.
+// with the real pictures, as a new deal, an undo or a resize asks for it;
+// and one step of a carried run of cards.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <QGuiApplication>
 
@@ -14,37 +19,83 @@
 namespace orv {
 namespace {
 
+// A dealt Spider table laid out and painted at 1920x1080 with the real
+// pictures, inside its own offscreen application.
+struct SpiderTable {
+  SpiderTable() : app(argc, argv) {}
+  bool Open(benchmark::State& state) {
+    module = ResourceModule::Open(ORVANE_PROGRAM_DIR "/SOL.RGF");
+    if (!module) {
+      state.SkipWithError("no SOL.RGF beside the benchmarks");
+      return false;
+    }
+    Engine& e = spider.e;
+    // The standard size, as a new player's settings hold it.
+    e.session.Put(sr::CardSize, "B");
+    pictures = std::make_unique<CardPictures>(e, module.get());
+    ChooseCardSize(e, *pictures);
+    surface = std::make_unique<TableSurface>(e, *pictures);
+    surface->Resize({1920, 1080});
+    LayoutArea area;
+    area.bottom = 1079;
+    area.width = 1920;
+    area.height = 1080;
+    area.screenWidth = 1920;
+    area.screenHeight = 1080;
+    LayoutTable(e.geometry, e.game.params, area);
+    surface->DrawTable();
+    return true;
+  }
+
+  int argc = 1;
+  char name[14] = "bench_drawing";
+  char* argv[2] = {name, nullptr};
+  QGuiApplication app;
+  bench::SpiderGame spider;
+  std::unique_ptr<ResourceModule> module;
+  std::unique_ptr<CardPictures> pictures;
+  std::unique_ptr<TableSurface> surface;
+};
+
 void BM_DrawTableSpider1920(benchmark::State& state) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "bench_drawing";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-
-  bench::SpiderGame spider;
-  Engine& e = spider.e;
-  const auto module = ResourceModule::Open(ORVANE_PROGRAM_DIR "/SOL.RGF");
-  if (!module) {
-    state.SkipWithError("no SOL.RGF beside the benchmarks");
-    return;
-  }
-  CardPictures pictures(e, module.get());
-  ChooseCardSize(e, pictures);
-  TableSurface surface(e, pictures);
-  surface.Resize({1920, 1080});
-  LayoutArea area;
-  area.bottom = 1079;
-  area.width = 1920;
-  area.height = 1080;
-  area.screenWidth = 1920;
-  area.screenHeight = 1080;
-  LayoutTable(e.geometry, e.game.params, area);
+  SpiderTable table;
+  if (!table.Open(state)) return;
   for (auto _ : state) {
-    surface.DrawTable();
-    benchmark::DoNotOptimize(surface.TableBuffer().constBits());
+    table.surface->DrawTable();
+    benchmark::DoNotOptimize(table.surface->TableBuffer().constBits());
   }
 }
 BENCHMARK(BM_DrawTableSpider1920)->Unit(benchmark::kMillisecond);
+
+// One step of a carried 13-card run with its shadow: the old place shows
+// the table again and the run is painted at the new one.
+void BM_MoveDragImage13CardRun(benchmark::State& state) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  SpiderTable table;
+  if (!table.Open(state)) return;
+  Engine& e = table.spider.e;
+  e.session.Put(sr::CardsShadowed, "Y");
+  std::vector<std::pair<int, QPoint>> run;
+  for (int card = 1; card <= 13; ++card) {
+    e.game.table.SetFaceFlag(card, "1");
+    run.emplace_back(card, QPoint(0, (card - 1) * e.geometry.faceUpStepY));
+  }
+  table.surface->PrepareDragImage(run);
+  if (e.geometry.faceUpStepY <= 0) {
+    state.SkipWithError("the fan steps are not set: the run would be one card high");
+    return;
+  }
+  int step = 0;
+  for (auto _ : state) {
+    // Back and forth over the tableau, a few pixels a step as a drag goes.
+    const int x = 400 + (step % 100) * 6;
+    table.surface->MoveDragImage(QPoint(x, 200 + (step % 100) * 2));
+    ++step;
+    benchmark::DoNotOptimize(table.surface->WindowSurface().constBits());
+  }
+}
+BENCHMARK(BM_MoveDragImage13CardRun)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orv

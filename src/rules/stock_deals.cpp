@@ -95,6 +95,7 @@ void DealOne(Game& g, Events& ev, const DealRange& r, int k) {
   const bool faceDown = code == (tableau ? kFaceDownTableauCode : kFaceDownReserveCode);
   g.table.AppendCardCode(r.group, k, card, faceDown ? "0" : "1");
   if (tableau && g.params[P::TableauKind] == 8) PushCode(g.table, TableauRef(0), 0);
+  ev.CardFlown(card, kStockPile, {r.group, k});
   ev.Sound("Shuffle", sr::SoundsShuffle);
   ev.PileChanged({r.group, k});
   if (tableau) RemoveCompletedRun(g, ev, k);
