@@ -22,6 +22,8 @@ constexpr int kEraseMargin = 2;
 // Tableau piles whose cards lie side by side in places of their own: the
 // deal shows no empty places for them first.
 constexpr int kSideBySideKind = 4;
+// Tableau piles whose cards keep their places: a card that leaves leaves a gap.
+constexpr int kGapKeepingKind = 12;
 constexpr int kDealPauseMs = 100;  // the deck shows this long before the first card flies
 
 SymbolType SymbolFor(PileRef ref) {
@@ -354,9 +356,20 @@ QRect TableSurface::DrawPileCard(PileRef ref, int k) {
   const int above = static_cast<int>(CodeCount(pile)) - 1 - k;
   const QPoint at(places.CardX(pileName, ref.index, above, false),
                   places.CardY(pileName, ref.index, above, false) + Scroll());
+  const int kind = places.PileKind(ref);
+  const int card = CardAt(pile, static_cast<size_t>(3 * k + 1));
+  // A gap in a pile that keeps its places shows the table there, so that
+  // the player sees where the card that left belongs.
+  if (card == 0 && ref.group == PileGroup::Tableau && kind == kGapKeepingKind) {
+    const QRect gap = CardRect(at);
+    QPainter painter(&table_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(gap.topLeft(), background_, DeviceRect(gap));
+    return gap;
+  }
   // The bottom card has only the background beneath it.
-  const CardCorners corners = k == 0 ? kLoneCardCorners : CornersForPile(ref.group, places.PileKind(ref), false);
-  DrawCardOrBack(CardAt(pile, static_cast<size_t>(3 * k + 1)), at, corners);
+  const CardCorners corners = k == 0 ? kLoneCardCorners : CornersForPile(ref.group, kind, false);
+  DrawCardOrBack(card, at, corners);
   return CardRect(at);
 }
 

@@ -176,6 +176,19 @@ TEST_F(TableSurfaceTest, APileTheErasedAreaTouchedIsPaintedAgain) {
   EXPECT_EQ(Table(kFirstPile + QPoint(35, kFaceUpStep + 90)), Background());
 }
 
+TEST_F(TableSurfaceTest, AGapInAPileThatKeepsItsPlacesShowsTheTable) {
+  engine.game.params.Set(P::TableauKind, 12);
+  engine.game.table.SetFaceFlag(1, "1");
+  engine.game.table.SetFaceFlag(3, "1");
+  engine.game.table.SetPile(TableauRef(0), "001000003");
+  engine.events.TableChanged();
+  const QPoint gap = kFirstPile + QPoint(0, kFaceUpStep);
+  const QPoint third = gap + QPoint(0, kFaceUpStep);
+  EXPECT_EQ(Table(kFirstPile + QPoint(35, 5)), FaceColour(1)) << "the card above the gap keeps its strip";
+  EXPECT_EQ(Table(gap + QPoint(35, 5)), Background()) << "the gap's strip";
+  EXPECT_EQ(Table(third + QPoint(35, 48)), FaceColour(3)) << "the card below the gap whole";
+}
+
 TEST_F(TableSurfaceTest, DamagedPilesAndNamesPaintNothingAndNeverFail) {
   engine.events.TableChanged();
   const QImage before = surface.TableBuffer();
