@@ -9,6 +9,7 @@ namespace orv::family {
 inline constexpr int kSelectionOnFoundation = 3;
 inline constexpr int kSelectionWithWaste = 4;
 inline constexpr int kSelectionWithWasteAlt = 67;
+inline constexpr int kPyramidOwnRules = 33;          // a pyramid whose selection is kept on foundation 0 too
 inline constexpr int kAcesFromReserveAndWaste = 11;  // the deal sends those aces home
 inline constexpr int kEddy = 12;                     // the second waste plays "Eddy"
 inline constexpr int kHeartsCouple = 22;             // king of hearts under the stock, its queen dealt

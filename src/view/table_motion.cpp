@@ -185,7 +185,7 @@ void TableSurface::CardFlown(int card, std::string_view from, std::string_view t
   const PileRef source = ParsePileName(from);
   const auto known = placeOf_.find(card);
   std::optional<QPoint> start;
-  if (known != placeOf_.end()) start = known->second - QPoint(0, Scroll());
+  if (known != placeOf_.end()) start = known->second.at - QPoint(0, Scroll());
   else if (source.valid()) start = PlaceInPile(source, TopOf(engine_.game.table.At(source)));
   if (!start) return;
   // The card leaves its pile before it flies; where it lands is painted
@@ -290,6 +290,42 @@ void TableSurface::HighlightFoundations(int foundation) {
       colour = static_cast<int>(engine_.Settings().ReadInteger(kPreferenceSection, "HighLights_Foundations_Color", 0));
     DrawFoundationMark(table_, card, mark, *colour);
     Changed(card);
+  }
+}
+
+void TableSurface::ShowSelection() {
+  const GameParameters& params = engine_.game.params;
+  const int family = params[P::Family];
+  const bool selecting = family == family::kSelectionOnFoundation || family == family::kSelectionWithWaste ||
+                         family == family::kPyramidOwnRules || params[P::SelectionGame] != 0;
+  const CardTable& table = engine_.game.table;
+  if (!selecting || table_.isNull() || table.InPlay(PileGroup::Foundation) == 0) return;
+  const std::string& now = table.At(FoundationRef(0));
+  const std::vector<int> selected = SelectionOrder(family, now);
+  // The selection holds copies of the cards: their places are where the
+  // piles painted them. Every pile with a card that was or is selected is
+  // painted afresh (marking twice would turn a card back), with the piles
+  // it overlaps, in the order of the full repaint.
+  std::vector<PileRef> touched;
+  for (const std::string* list : {static_cast<const std::string*>(&selectionShown_), &now})
+    for (const int card : SelectionOrder(family, *list))
+      if (const auto place = placeOf_.find(card); place != placeOf_.end()) touched.push_back(place->second.pile);
+  selectionShown_ = now;
+  if (touched.empty()) return;
+  QRect area;
+  for (PileRef pile : touched)
+    if (const auto drawn = drawn_.find(PileName(pile)); drawn != drawn_.end()) area |= drawn->second.area;
+  for (PileRef pile : PilesInPlay(table)) {
+    const auto drawn = drawn_.find(PileName(pile));
+    const bool overlaps = drawn != drawn_.end() && drawn->second.area.intersects(area);
+    if (overlaps || std::find(touched.begin(), touched.end(), pile) != touched.end()) DrawOne(pile);
+  }
+  for (const int card : selected) {
+    const auto place = placeOf_.find(card);
+    if (place == placeOf_.end()) continue;
+    const QRect rect = CardRect(place->second.at);
+    MarkSelectedCard(table_, rect, CornersForPile(place->second.pile.group, 0, false), Corners());
+    Changed(rect);
   }
 }
 

@@ -37,16 +37,16 @@ SymbolType SymbolFor(PileRef ref) {
   }
 }
 
+}  // namespace
+
 // Every pile the game plays with, in the order the full repaint paints them.
-std::vector<PileRef> PilesInPlay(const CardTable& table) {
+std::vector<PileRef> TableSurface::PilesInPlay(const CardTable& table) {
   std::vector<PileRef> piles;
   for (int i = 0; i < kStockPiles; ++i) piles.push_back({PileGroup::Stock, i});
   for (PileGroup group : {PileGroup::Foundation, PileGroup::Reserve, PileGroup::Tableau})
     for (int i = 0; i < table.InPlay(group); ++i) piles.push_back({group, i});
   return piles;
 }
-
-}  // namespace
 
 void TableSurface::Resize(QSize screen, qreal devicePixelRatio) {
   devicePixelRatio_ = std::max<qreal>(devicePixelRatio, 1.0);
@@ -140,6 +140,8 @@ void TableSurface::DrawTable(bool animate) {
 }
 
 void TableSurface::FinishTable() {
+  selectionShown_.clear();
+  ShowSelection();
   HighlightFoundations();
   jokerShown_ = -1;
   ShowJokerValue();
@@ -169,7 +171,7 @@ void TableSurface::DrawPile(std::string_view name) {
   const int card = TopOf(pile);
   const CardCorners corners = CornersForPile(ref.group, places.PileKind(ref), false);
   if (pile.empty()) DrawSymbol(ref, at);
-  else DrawCardOrBack(card, at, corners);
+  else DrawCardOrBack(card, ref, at, corners);
   Changed(CardRect(at));
 }
 
@@ -191,6 +193,12 @@ void TableSurface::DrawPileCards(std::string_view name) {
 
 void TableSurface::RedrawPileChange(std::string_view name) {
   const PileRef ref = ParsePileName(name);
+  RepaintChangedPile(ref);
+  // The first foundation holds the selection of the games that select.
+  if (ref == FoundationRef(0)) ShowSelection();
+}
+
+void TableSurface::RepaintChangedPile(PileRef ref) {
   if (!ref.valid() || table_.isNull()) return;
   const CardTable& table = engine_.game.table;
   const std::string& now = table.At(ref);
@@ -272,7 +280,7 @@ void TableSurface::DrawStockSlot(int slot, bool backsOnly) {
     const bool faceDown = engine_.game.params[P::StockFaceDown + slot] != 0 || (slot == 0 && backsOnly);
     if (faceDown) DrawCardBack(table_, pictures_, at, corners, Corners());
     else DrawCard(table_, pictures_, card, at, corners, Corners());
-    placeOf_[card] = at;
+    placeOf_[card] = {at, ref};
   }
   const QRect area = EdgedArea(layout) | CardRect(at);
   Remember(ref, area);
@@ -306,7 +314,7 @@ void TableSurface::DrawFoundation(int index) {
   } else {
     const CardCorners corners = cards == 1 ? kLoneCardCorners : CornersForPile(PileGroup::Foundation, 0, edged);
     DrawCard(table_, pictures_, TopOf(pile), at, corners, Corners());
-    placeOf_[TopOf(pile)] = at;
+    placeOf_[TopOf(pile)] = {at, ref};
   }
   Remember(ref, area);
   HighlightFoundations(index);
@@ -369,14 +377,14 @@ QRect TableSurface::DrawPileCard(PileRef ref, int k) {
   }
   // The bottom card has only the background beneath it.
   const CardCorners corners = k == 0 ? kLoneCardCorners : CornersForPile(ref.group, kind, false);
-  DrawCardOrBack(card, at, corners);
+  DrawCardOrBack(card, ref, at, corners);
   return CardRect(at);
 }
 
-void TableSurface::DrawCardOrBack(int card, QPoint at, CardCorners corners) {
+void TableSurface::DrawCardOrBack(int card, PileRef pile, QPoint at, CardCorners corners) {
   // A gap or a damaged code is no card: neither face nor back.
   if (CardFaceIndex(card) < 0) return;
-  placeOf_[card] = at;
+  placeOf_[card] = {at, pile};
   if (engine_.game.table.IsFaceDown(card)) DrawCardBack(table_, pictures_, at, corners, Corners());
   else DrawCard(table_, pictures_, card, at, corners, Corners());
 }

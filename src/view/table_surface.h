@@ -83,6 +83,9 @@ class TableSurface : public View {
   void HighlightFoundations(int foundation = -1);
   // Shows above the foundations the card a joker on one stands for.
   void ShowJokerValue();
+  // In the games that select cards, the selected cards (kept on the first
+  // foundation) show inverted; those no longer selected show as they are.
+  void ShowSelection();
 
   // The picture that moves: one card (a back for -1) or a run whose cards
   // lie at the given places.
@@ -120,6 +123,8 @@ class TableSurface : public View {
   };
 
   void DrawStockSlot(int slot, bool backsOnly);
+  void RepaintChangedPile(PileRef ref);
+  static std::vector<PileRef> PilesInPlay(const CardTable& table);
   // The marks that follow a full repaint.
   void FinishTable();
   void DrawTableau();
@@ -128,7 +133,7 @@ class TableSurface : public View {
   // Card `k` (0 the bottom) of a tableau or reserve pile; its rectangle.
   QRect DrawPileCard(PileRef ref, int k);
   void DrawFoundation(int index);
-  void DrawCardOrBack(int card, QPoint at, CardCorners corners);
+  void DrawCardOrBack(int card, PileRef pile, QPoint at, CardCorners corners);
   void DrawSymbol(PileRef ref, QPoint at);
   void DrawOne(PileRef ref);
   QRect CardRect(QPoint at) const;
@@ -164,8 +169,13 @@ class TableSurface : public View {
   QImage table_;
   QImage background_;
   std::map<std::string, Drawn> drawn_;  // by pile name
-  std::unordered_map<int, QPoint> placeOf_;  // where each card was last painted (buffer coordinates)
+  struct Place {
+    QPoint at;  // buffer coordinates
+    PileRef pile;
+  };
+  std::unordered_map<int, Place> placeOf_;  // where each card was last painted
   int jokerShown_ = -1;                      // the joker marker's key, -1 when none shows
+  std::string selectionShown_;               // the selection as last marked
   std::function<void(QRect)> changed_;
   std::function<void(QRect)> refresh_;
   bool animationsShown_ = false;

@@ -318,6 +318,36 @@ TEST_F(TableSurfaceTest, TheMovingPictureLeavesNoTraceAndLandsWhereDropped) {
   EXPECT_EQ(Difference(surface.WindowSurface(), Shown()), "") << "dropped without a shadow";
 }
 
+TEST_F(TableSurfaceTest, SelectedCardsShowInvertedUntilTheSelectionLetsThemGo) {
+  engine.game.params.Set(P::Family, 3);
+  engine.game.params.Set(P::FoundationCount, 1);
+  SetPile(TableauRef(0), {{2, "1"}, {3, "1"}});
+  SetPile(TableauRef(1), {{5, "1"}});
+  engine.events.TableChanged();
+  const QPoint three = kFirstPile + QPoint(35, kFaceUpStep + 48);
+  const QPoint five = kFirstPile + QPoint(200 + 35, 48);
+  const QRgb inverted3 = ~FaceColour(3) | 0xFF000000u;
+  const QRgb inverted5 = ~FaceColour(5) | 0xFF000000u;
+
+  struct Step {
+    const char* selection;
+    QRgb three;
+    QRgb five;
+  };
+  const Step steps[] = {
+      {"003", inverted3, FaceColour(5)},
+      {"003005", inverted3, inverted5},  // the 3 stays marked, not turned back
+      {"005", FaceColour(3), inverted5},
+      {"", FaceColour(3), FaceColour(5)},
+  };
+  for (const Step& step : steps) {
+    engine.game.table.SetPile(FoundationRef(0), step.selection);
+    engine.events.PileChanged(FoundationRef(0));
+    EXPECT_EQ(Table(three), step.three) << "selection " << step.selection;
+    EXPECT_EQ(Table(five), step.five) << "selection " << step.selection;
+  }
+}
+
 TEST_F(TableSurfaceTest, CompleteFoundationsAreMarkedAsTheSettingsSay) {
   engine.game.params.Set(P::FoundationCount, 1);
   engine.game.params.Set(P::FoundationCompleteCount, 1);
