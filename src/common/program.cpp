@@ -1,0 +1,28 @@
+#include "common/program.h"
+
+namespace orv {
+
+namespace {
+constexpr std::string_view kPlaceholder = "[Program]";
+constexpr size_t kTitleNameLength = 50;  // the session record's room for the game name
+}  // namespace
+
+std::string ExpandPlaceholders(std::string_view text) {
+  std::string out(text);
+  if (const size_t at = out.find(kPlaceholder); at != std::string::npos)
+    out.replace(at, kPlaceholder.size(), kProgramName);
+  return out;
+}
+
+std::string WindowTitle(std::string_view gameName) {
+  std::string title(kProgramName);
+  title += ' ';
+  title += kProgramVersion;
+  // Two blanks before the bracket, as the title has always read.
+  title += "  [";
+  title += gameName.substr(0, kTitleNameLength);
+  title += ']';
+  return title;
+}
+
+}  // namespace orv
