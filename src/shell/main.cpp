@@ -2,20 +2,24 @@
 // window. A missing definitions file ends the program after its message; an
 // unexpected error anywhere ends it through the error boundary.
 #include <QApplication>
-#include <QScreen>
+#include <QPixmap>
 
 #include <memory>
 
 #include "platform/files.h"
 #include "platform/resource_module.h"
 #include "play/engine.h"
+#include "play/program_folder.h"
+#include "play/sounds.h"
+#include "settings/settings.h"
+#include "shell/advanced_form.h"
 #include "shell/error_boundary.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 
 namespace {
 
-int RunProgram(const orv::ErrorBoundary& boundary) {
+int RunProgram(orv::ErrorBoundary& boundary) {
   QApplication::setApplicationName(QStringLiteral("Orvane 2003"));
 
   orv::QtHost host;
@@ -31,18 +35,31 @@ int RunProgram(const orv::ErrorBoundary& boundary) {
   }
   host.SetResources(resources.get());
 
-  // Closing saves nothing of its own yet: a preference is written the moment
-  // it changes. Whatever closing comes to save belongs in boundary.saveData
-  // too, so that an unexpected error keeps it as well.
+  // The splash shows while the window is built.
+  QPixmap splashPicture;
+  if (const auto bytes = resources->Picture("SPLASH"))
+    splashPicture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()));
+  orv::SplashWindow splash(splashPicture);
+  splash.show();
+  splash.repaint();
+  QApplication::processEvents();
+  if (engine->Settings().ReadString(orv::kPreferenceSection, "Sounds_Splash", "Y") == "Y")
+    orv::PlaySoundOnce(*engine, "Splash", true);
+  orv::WriteVersionFileOnce(engine->folders.program);
+  orv::RemoveOldInstallationFiles(engine->folders.program);
+
+  // A preference is written the moment it changes; closing saves the
+  // window's place, and so does an unexpected error.
   orv::MainWindow window(*engine, resources.get());
   host.SetMainWindow(&window);
-  const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
-  window.resize(screen.width() - 150, screen.height() - 150);
-  window.move(50, 50);
-  window.show();
+  boundary.saveData = [&window] { window.SaveWindowKeys(); };
+  window.RestoreWindowState();
+  splash.hide();
+  window.repaint();
   // An event handler may have failed already; the player has been told.
   if (boundary.Failed()) return orv::kUnexpectedErrorStatus;
   const int status = QApplication::exec();
+  boundary.saveData = nullptr;
   host.SetResources(nullptr);
   return status;
 }

@@ -1,10 +1,16 @@
-// The main window: the card table of the current game, or, while no game
-// is current, a short text saying so.
+// The main window: menus, the toolbar row with the time and score panels,
+// the card table of the current game, and a status bar for the long hints.
+// It starts the remembered game (Spider when none is remembered), keeps
+// its place and size in the settings, and can fill the screen.
 #pragma once
 
 #include <memory>
 
 #include <QMainWindow>
+
+#include "shell/game_toolbar.h"
+
+class QAction;
 
 namespace orv {
 
@@ -12,6 +18,7 @@ class CardPictures;
 class Engine;
 class ResourceModule;
 class TableSurface;
+class TableWidget;
 class View;
 
 class MainWindow : public QMainWindow {
@@ -21,15 +28,82 @@ class MainWindow : public QMainWindow {
   MainWindow(Engine& engine, const ResourceModule* imageModule);
   ~MainWindow() override;
 
+  // Places the window as it was left (maximized, or at its place and size;
+  // full screen when it was) and shows it.
+  void RestoreWindowState();
+  // Writes the window's place, size and state to the settings.
+  void SaveWindowKeys();
+
+  void NewGameCommand();
+  void UndoCommand();
+  void RedoCommand();
+  void ToggleAutoplay();
+  void ToggleFullScreen();
+  void ShowRules(int game = -1);
+  void ShowContents();
+  void ShowAbout();
+  // Enables the commands that need a game (with the Undo, Redo and
+  // Autoplay buttons).
+  void EnableGameCommands(bool enabled);
+  void SetUndoButtons(bool enabled);
+  void SetAutoplayButtons(bool enabled);
+  void UpdateTitle();
+  void ArrangePanels();
+  void SetToolbarStyle(GameToolbar::Style style, bool persist);
+  void ShowTimePanel(bool shown);
+  void ShowScorePanel(bool shown);
+
+  bool IsFullScreen() const { return fullScreen_; }
+  bool FirstActivationPending() const { return firstActivationPending_; }
+  GameToolbar* toolbar() const { return toolbar_; }
+  TableSurface* surface() const { return surface_.get(); }
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  QMenu* createPopupMenu() override { return nullptr; }
+
  private:
+  void BuildCommands();
+  void BuildMenus();
+  void BuildToolbar();
+  void ApplyCursor();
+  void StartTable();
   void ShowSummary();
-  void StartTable(const ResourceModule* imageModule);
-  QString Summary() const;
+  void FirstActivation();
+  bool CloseQuery();
+  void CloseWindow();
+  void ShowToolbarMenu(const QPoint& at);
+  void RefreshUndoButtons();
 
   Engine& engine_;
+  const ResourceModule* module_;
   std::unique_ptr<CardPictures> pictures_;
   std::unique_ptr<TableSurface> surface_;
+  TableWidget* table_ = nullptr;
   View* formerView_ = nullptr;
+  GameToolbar* toolbar_ = nullptr;
+
+  QAction* newGame_ = nullptr;
+  QAction* openGame_ = nullptr;
+  QAction* players_ = nullptr;
+  QAction* exit_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QAction* autoplay_ = nullptr;
+  QAction* customize_ = nullptr;
+  QAction* fullScreenAction_ = nullptr;
+  QAction* rules_ = nullptr;
+  QAction* contents_ = nullptr;
+  QAction* about_ = nullptr;
+
+  bool firstActivationPending_ = true;
+  bool fullScreen_ = false;
+  bool statusBarWasVisible_ = false;
+  Qt::WindowStates stateBeforeFullScreen_;
+  bool closing_ = false;
 };
 
 }  // namespace orv

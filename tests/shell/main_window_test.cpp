@@ -9,12 +9,14 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/text.h"
 #include "platform/recording_host.h"
 #include "platform/resource_module.h"
 #include "play/engine.h"
+#include "settings/settings.h"
 #include "support/temp_dir.h"
 
 namespace orv {
@@ -82,13 +84,73 @@ TEST_F(MainWindowTest, StartUpDealsTheCurrentGameAndShowsItsTable) {
   engine->events.TableChanged();
 }
 
-TEST_F(MainWindowTest, WithNoGameCurrentTheWindowSaysSo) {
+TEST_F(MainWindowTest, WithNoGameRememberedSpiderStartsAndTheTitleNamesIt) {
   engine->session.Put(sr::GameNumber, IntToFixed(-1, 4));
+  engine->session.Put(sr::GameName, "");
   MainWindow window(*engine, module.get());
-  const auto* label = qobject_cast<QLabel*>(window.centralWidget());
-  ASSERT_NE(label, nullptr);
-  EXPECT_TRUE(label->text().contains("No game is chosen yet."));
-  EXPECT_TRUE(engine->game.table.Stock(0).empty()) << "nothing is dealt";
+  EXPECT_EQ(engine->CurrentGame(), 18);
+  EXPECT_EQ(CodeCount(engine->game.table.Stock(0)), 50u) << "dealt";
+  EXPECT_EQ(window.windowTitle(), "Orvane 2003 1.6  [Spider]");
+}
+
+TEST_F(MainWindowTest, TheWindowComesBackWhereItWasClosed) {
+  const ProfileFile settings = engine->Settings();
+  settings.WriteString(kPreferenceSection, "MainWindowState_Maximized", "N");
+  {
+    MainWindow window(*engine, module.get());
+    window.RestoreWindowState();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isMaximized());
+    window.setGeometry(70, 90, 900, 640);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.close());
+  }
+  EXPECT_EQ(settings.ReadString(kPreferenceSection, "MainWindowState_Maximized", ""), "N");
+  EXPECT_EQ(settings.ReadInteger(kPreferenceSection, "MainWindowState_Width", 0), 900);
+  EXPECT_EQ(settings.ReadInteger(kPreferenceSection, "MainWindowState_Height", 0), 640);
+  EXPECT_EQ(settings.ReadString(kPreferenceSection, "Full_Screen", ""), "N");
+
+  MainWindow again(*engine, module.get());
+  again.RestoreWindowState();
+  QApplication::processEvents();
+  EXPECT_EQ(again.normalGeometry().size(), QSize(900, 640));
+}
+
+TEST_F(MainWindowTest, ExitAskedAndCancelledKeepsTheWindow) {
+  engine->Settings().WriteString(kPreferenceSection, "ConfirmQuit", "Y");
+  MainWindow window(*engine, module.get());
+  window.show();
+  host.confirmAnswer = false;
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().text, "Exit Orvane 2003?");
+  host.confirmAnswer = true;
+  EXPECT_TRUE(window.close());
+}
+
+TEST_F(MainWindowTest, TheClassicStyleRebuildsThePicturesAndIsRemembered) {
+  MainWindow window(*engine, module.get());
+  window.show();
+  QAction* undo = nullptr;
+  for (QAction* a : window.toolbar()->actions())
+    if (a->text() == "&Undo") undo = a;
+  ASSERT_NE(undo, nullptr);
+  const QImage newer = undo->icon().pixmap(32, 32).toImage();
+  window.SetToolbarStyle({true, true, false}, true);
+  const QImage classic = undo->icon().pixmap(32, 32).toImage();
+  EXPECT_NE(newer, classic);
+  EXPECT_EQ(engine->Settings().ReadString(kPreferenceSection, "ToolBar_XP", ""), "N");
+  EXPECT_FALSE(window.toolbar()->style().newer);
+}
+
+TEST_F(MainWindowTest, F2DealsANewGame) {
+  MainWindow window(*engine, module.get());
+  window.show();
+  QApplication::processEvents();
+  const std::string first = engine->session.Get(sr::DealNumber);
+  QTest::keyClick(&window, Qt::Key_F2);
+  EXPECT_NE(engine->session.Get(sr::DealNumber), first);
 }
 
 }  // namespace
