@@ -145,6 +145,9 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildToolbar() {
   toolbar_ = new GameToolbar(module_, this);
   addToolBar(Qt::TopToolBarArea, toolbar_);
+  // The panels follow the toolbar's own width, which the window's layout
+  // settles after the window's resize.
+  toolbar_->installEventFilter(this);
   const bool tips = engine_.session.IsYes(sr::ShowToolTips);
   const auto button = [&](QAction* action, const char* picture, const char* hint, bool explicitDisabled) {
     toolbar_->AddCommand(action, picture, explicitDisabled);
@@ -248,9 +251,6 @@ void MainWindow::ArrangePanels() {
   QToolButton* restore = toolbar_->restoreButton();
   PanelInput in;
   in.windowWidth = toolbar_->width();
-  in.screenWidth = screen() != nullptr ? screen()->size().width() : in.windowWidth;
-  in.firstActivationPending = firstActivationPending_;
-  in.maximized = isMaximized();
   in.restoreShown = fullScreen_;
   in.restoreWidth = restore->width();
   in.timeWidth = time->width();
@@ -428,7 +428,18 @@ void MainWindow::ShowAbout() {
 
 bool MainWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && firstActivationPending_) FirstActivation();
+  // Without a window manager a window may never be activated: showing it
+  // counts as the first activation then.
+  if (event->type() == QEvent::Show && firstActivationPending_)
+    QTimer::singleShot(0, this, [this] {
+      if (firstActivationPending_) FirstActivation();
+    });
   return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == toolbar_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) ArrangePanels();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::FirstActivation() {

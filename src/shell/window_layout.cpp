@@ -7,14 +7,13 @@ constexpr int kPanelMargin = 15;      // from the right end to the last panel
 constexpr int kPanelGap = 5;          // between the two panels
 constexpr int kButtonClearance = 3;   // a panel keeps this far right of the buttons
 constexpr int kRestoreMargin = 10;    // the restore button from the right edge
-constexpr int kMaximizedOverhang = 8; // a maximized window's frame reaches past the screen
 }  // namespace
 
 PanelPlacement ArrangePanels(const PanelInput& in) {
   PanelPlacement out;
-  // Before the first activation a maximized window may not have its final
-  // width yet: the screen's is the one it will have.
-  int right = in.firstActivationPending && in.maximized ? in.screenWidth + kMaximizedOverhang : in.windowWidth;
+  // The toolbar reports its final width in every resize, also while a
+  // maximized window is still being shown: no guess from the screen needed.
+  int right = in.windowWidth;
   if (in.restoreShown) {
     out.restoreLeft = right - kRestoreMargin - in.restoreWidth;
     right = out.restoreLeft - kPanelGap;

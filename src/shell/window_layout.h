@@ -8,9 +8,6 @@ namespace orv {
 
 struct PanelInput {
   int windowWidth = 0;
-  int screenWidth = 0;
-  bool firstActivationPending = false;
-  bool maximized = false;
   bool restoreShown = false;  // full screen: the restore button stands at the right end
   int restoreWidth = 0;
   int timeWidth = 0;

@@ -8,7 +8,6 @@ namespace {
 TEST(ArrangePanels, PanelsStandAtTheRightEndUnlessTheyWouldMeetTheButtons) {
   PanelInput base;
   base.windowWidth = 1000;
-  base.screenWidth = 1280;
   base.timeWidth = 100;
   base.scoreWidth = 80;
   base.lastButtonRight = 400;
@@ -30,12 +29,6 @@ TEST(ArrangePanels, PanelsStandAtTheRightEndUnlessTheyWouldMeetTheButtons) {
       {"narrow: both would meet the buttons", with([](PanelInput& in) { in.windowWidth = 600; }),
        {0, 485, 400, true, false}},
       {"narrower still", with([](PanelInput& in) { in.windowWidth = 500; }), {0, 385, 300, false, false}},
-      {"maximized before the first activation: the screen's width",
-       with([](PanelInput& in) {
-         in.firstActivationPending = true;
-         in.maximized = true;
-       }),
-       {0, 1173, 1088, true, true}},
       {"full screen: left of the restore button",
        with([](PanelInput& in) {
          in.restoreShown = true;
