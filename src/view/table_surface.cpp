@@ -9,6 +9,7 @@
 #include "cards/card_places.h"
 #include "view/backgrounds.h"
 #include "view/card_drawing.h"
+#include "view/device_pixels.h"
 #include "view/pile_drawing.h"
 
 namespace orv {
@@ -78,7 +79,7 @@ void TableSurface::DrawTable() {
       if (ref.group != PileGroup::Tableau) DrawOne(ref);
     DrawTableau();
   }
-  Changed(table_.rect());
+  Changed(LogicalRect(table_));
 }
 
 void TableSurface::DrawStockGroup(bool backsOnly) {
@@ -139,7 +140,7 @@ void TableSurface::RedrawPileChange(std::string_view name) {
   {
     QPainter painter(&table_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(erased.topLeft(), background_, erased);
+    painter.drawImage(erased.topLeft(), background_, SourceRect(background_, erased));
   }
   // The erased area may have shown parts of other piles: they are painted
   // again, with the changed pile, in the order of the full repaint.
@@ -163,8 +164,9 @@ void TableSurface::PresentTable(QPainter& painter, QRect exposed) const {
   const QRect source = exposed.translated(0, Scroll());
   // A window larger than the screen it was sized for shows plain table
   // beyond the picture rather than whatever the window held.
-  if (!table_.rect().contains(source)) painter.fillRect(exposed, QColor::fromRgb(kDefaultBackgroundColour));
-  if (!table_.isNull()) painter.drawImage(exposed, table_, source);
+  if (!LogicalRect(table_).contains(source)) painter.fillRect(exposed, QColor::fromRgb(kDefaultBackgroundColour));
+  // drawImage takes the source in the picture's own (device) pixels.
+  if (!table_.isNull()) painter.drawImage(QRectF(exposed), table_, SourceRect(table_, source));
 }
 
 void TableSurface::DrawStockSlot(int slot, bool backsOnly) {
