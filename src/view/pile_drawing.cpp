@@ -129,8 +129,10 @@ void DrawPileEdge(QImage& target, const CardPictures& pictures, const QImage& ba
   QPainter painter(&target);
   // The edge pictures are 16 pixels deep; the strip nearest their far side
   // is the thinnest.
-  painter.drawImage(QPoint(x - 13, y + ch - d - 1), horizontal, SourceRect(horizontal, QRect(0, 15 - d, cw + 11, d + 1)));
-  painter.drawImage(QPoint(x + cw - d - 1, y - 13), vertical, SourceRect(vertical, QRect(15 - d, 0, d + 1, ch + 13)));
+  const QRect bottomStrip(0, 15 - d, cw + 11, d + 1);
+  const QRect rightStrip(15 - d, 0, d + 1, ch + 13);
+  painter.drawImage(QPoint(x - 13, y + ch - d - 1), horizontal, SourceRect(horizontal, bottomStrip));
+  painter.drawImage(QPoint(x + cw - d - 1, y - 13), vertical, SourceRect(vertical, rightStrip));
 
   // A thinner pile than before uncovers the strips above and to the left.
   const int h = edge.limit;
