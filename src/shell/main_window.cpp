@@ -27,9 +27,10 @@ MainWindow::~MainWindow() {
 void MainWindow::StartTable(const ResourceModule* imageModule) {
   pictures_ = std::make_unique<CardPictures>(engine_, imageModule);
   surface_ = std::make_unique<TableSurface>(engine_, *pictures_);
-  ChooseCardSize(engine_, *pictures_);
+  // The ratio first, so the pictures are loaded once, at the screen's pixels.
   const ScreenMetrics screen = engine_.host.Screen();
-  surface_->Resize(QSize(screen.width, screen.height));
+  surface_->Resize(QSize(screen.width, screen.height), devicePixelRatioF());
+  ChooseCardSize(engine_, *pictures_);
 
   auto* table = new TableWidget(engine_, *surface_, this);
   setCentralWidget(table);

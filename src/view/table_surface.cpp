@@ -49,6 +49,7 @@ std::vector<PileRef> PilesInPlay(const CardTable& table) {
 
 void TableSurface::Resize(QSize screen, qreal devicePixelRatio) {
   devicePixelRatio_ = std::max<qreal>(devicePixelRatio, 1.0);
+  pictures_.SetDevicePixelRatio(devicePixelRatio_);
   const QSize size(std::max(screen.width(), 0) + kBufferMargin, std::max(screen.height(), 0) + kBufferMargin);
   const QSize pixels = (QSizeF(size) * devicePixelRatio_).toSize();
   table_ = QImage(pixels, QImage::Format_RGB32);

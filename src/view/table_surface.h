@@ -36,7 +36,8 @@ class TableSurface : public View {
   // Makes both pictures the screen size plus the margin each way and paints
   // the background the session record names into them. Sizes and places
   // stay in logical pixels; a screen of `devicePixelRatio` above 1 gets
-  // pictures of that many device pixels per logical one.
+  // pictures of that many device pixels per logical one, and the card
+  // pictures follow.
   void Resize(QSize screen, qreal devicePixelRatio = 1.0);
   qreal DevicePixelRatio() const { return devicePixelRatio_; }
 
