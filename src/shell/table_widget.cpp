@@ -1,5 +1,7 @@
 #include "shell/table_widget.h"
 
+#include <algorithm>
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -39,6 +41,28 @@ void TableWidget::LayOut() {
 void TableWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   surface_.PresentTable(painter, event->rect());
+}
+
+bool TableWidget::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+      FollowPixelRatio();
+      break;
+    default: break;
+  }
+  return QWidget::event(event);
+}
+
+void TableWidget::FollowPixelRatio() {
+  // The surface paints nothing coarser than one device pixel per logical one.
+  const qreal ratio = std::max<qreal>(devicePixelRatioF(), 1.0);
+  if (ratio == surface_.DevicePixelRatio()) return;
+  const ScreenMetrics screen = engine_.host.Screen();
+  surface_.Resize(QSize(screen.width, screen.height), ratio);
+  surface_.DrawTable();
 }
 
 void TableWidget::resizeEvent(QResizeEvent* event) {

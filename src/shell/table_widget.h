@@ -1,6 +1,8 @@
 // The card table in the main window. What it shows is already painted on
 // the table surface; a paint event only copies the exposed part, and a
-// resize lays the table out afresh and repaints it there.
+// resize lays the table out afresh and repaints it there. Moved to a screen
+// of another device pixel ratio, it has the table painted again at that
+// screen's pixels.
 #pragma once
 
 #include <QWidget>
@@ -22,8 +24,11 @@ class TableWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  void FollowPixelRatio();
+
   Engine& engine_;
   TableSurface& surface_;
 };
