@@ -22,6 +22,8 @@ MainWindow::~MainWindow() {
   // The engine outlives the window: it must not announce changes to a
   // surface that is gone.
   if (surface_) engine_.view = formerView_;
+  // The table widget lets go of the surface as it goes: before the surface.
+  delete takeCentralWidget();
 }
 
 void MainWindow::StartTable(const ResourceModule* imageModule) {
