@@ -72,10 +72,16 @@ void DrawFoundationMark(QImage& target, QRect card, int markType, int colourInde
   // Hatch patterns are laid in device pixels: drawn at one pixel per
   // logical pixel first, each line is as wide as a logical pixel on a
   // HiDPI picture too.
-  QImage hatch(area.size(), QImage::Format_ARGB32_Premultiplied);
+  const QRect shown = area.intersected(LogicalRect(target));
+  if (shown.isEmpty()) return;
+  QImage hatch(shown.size(), QImage::Format_ARGB32_Premultiplied);
   hatch.fill(Qt::transparent);
-  QPainter(&hatch).fillRect(hatch.rect(), QBrush(colour, style));
-  QPainter(&target).drawImage(area.topLeft(), hatch);
+  {
+    QPainter painter(&hatch);
+    painter.setBrushOrigin(area.topLeft() - shown.topLeft());
+    painter.fillRect(hatch.rect(), QBrush(colour, style));
+  }
+  QPainter(&target).drawImage(shown.topLeft(), hatch);
 }
 
 std::vector<int> SelectionOrder(int family, std::string_view selection) {
