@@ -82,6 +82,8 @@ MainWindow::~MainWindow() {
   // The engine outlives the window: it must not announce changes to a
   // surface that is gone.
   if (surface_) engine_.view = formerView_;
+  // The table widget lets go of the surface as it goes: before the surface.
+  delete takeCentralWidget();
 }
 
 void MainWindow::BuildCommands() {
@@ -311,9 +313,10 @@ void MainWindow::StartTable() {
   }
   pictures_ = std::make_unique<CardPictures>(engine_, module_);
   surface_ = std::make_unique<TableSurface>(engine_, *pictures_);
-  ChooseCardSize(engine_, *pictures_);
+  // The ratio first, so the pictures are loaded once, at the screen's pixels.
   const ScreenMetrics screen = engine_.host.Screen();
-  surface_->Resize(QSize(screen.width, screen.height));
+  surface_->Resize(QSize(screen.width, screen.height), devicePixelRatioF());
+  ChooseCardSize(engine_, *pictures_);
 
   table_ = new TableWidget(engine_, *surface_, this);
   setCentralWidget(table_);

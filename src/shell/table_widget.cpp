@@ -1,5 +1,7 @@
 #include "shell/table_widget.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -68,7 +70,8 @@ void TableWidget::LayOut() {
 void TableWidget::ResizeBuffers() {
   const ScreenMetrics screen = engine_.host.Screen();
   const QSize size(screen.width, screen.height);
-  const qreal ratio = devicePixelRatioF();
+  // Nothing is painted coarser than one device pixel per logical one.
+  const qreal ratio = std::max<qreal>(devicePixelRatioF(), 1.0);
   if (surface_.TableBuffer().isNull() || surface_.DevicePixelRatio() != ratio ||
       surface_.WindowSurface().size() != (QSizeF(size) * ratio).toSize())
     surface_.Resize(size, ratio);
@@ -95,6 +98,19 @@ void TableWidget::RelayoutAndRedraw() {
 void TableWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   surface_.PaintWindow(painter, event->rect());
+}
+
+bool TableWidget::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+      if (surface_.DevicePixelRatio() != std::max<qreal>(devicePixelRatioF(), 1.0)) RelayoutAndRedraw();
+      break;
+    default: break;
+  }
+  return QWidget::event(event);
 }
 
 void TableWidget::resizeEvent(QResizeEvent* event) {

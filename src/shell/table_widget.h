@@ -1,6 +1,8 @@
 // The card table in the main window. What it shows is already painted on
 // the table surface; a paint event only copies the exposed part, and a
-// resize lays the table out afresh and repaints it there.
+// resize lays the table out afresh and repaints it there. Moved to a screen
+// of another device pixel ratio, it has the table painted again at that
+// screen's pixels.
 #pragma once
 
 #include <QWidget>
@@ -26,6 +28,8 @@ class TableWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // A move to a screen of another pixel ratio paints the table afresh.
+  bool event(QEvent* event) override;
   // While cards move by themselves, presses and keys anywhere in the
   // program are dropped: they would act on a table that is not there yet.
   bool eventFilter(QObject* watched, QEvent* event) override;

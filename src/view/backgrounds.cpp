@@ -8,6 +8,7 @@
 #include "common/system.h"
 #include "common/text.h"
 #include "platform/files.h"
+#include "view/device_pixels.h"
 
 namespace orv {
 
@@ -47,7 +48,8 @@ Background Plain(const Engine& engine, QRgb colour) {
   return b;
 }
 
-void Tile(QPainter& painter, const QImage& tile, int width, int height) {
+void Tile(QPainter& painter, const QImage& tile, QSize area) {
+  const int width = area.width(), height = area.height();
   for (int y = 0; y < height; y += tile.height())
     for (int x = 0; x < width; x += tile.width()) painter.drawImage(x, y, tile);
 }
@@ -56,11 +58,13 @@ void Paint(QImage& target, const Background& b, const BackgroundOptions& options
   if (target.isNull()) return;
   if (b.picture.isNull() || !b.tiled) target.fill(b.picture.isNull() ? b.colour : kDefaultBackgroundColour);
   if (b.picture.isNull()) {
-    if (b.fade) PaintFade(target, b.colour, target.height() + (options.scrollBarVisible ? 80 : 1));
+    if (b.fade) PaintFade(target, b.colour, LogicalSize(target).height() + (options.scrollBarVisible ? 80 : 1));
     return;
   }
   QPainter painter(&target);
-  if (b.tiled) Tile(painter, b.picture, target.width(), target.height());
+  // Pictures keep one pixel per logical pixel; the painter makes each a
+  // block on a HiDPI target.
+  if (b.tiled) Tile(painter, b.picture, LogicalSize(target));
   else painter.drawImage(0, 0, b.picture);  // the rest stays the default green
 }
 
@@ -170,7 +174,7 @@ void PaintFade(QImage& target, QRgb colour, int bottom) {
     const int top = n == kFadeBands - 1 ? 0 : bottom - MulDiv(n + 1, height, kFadeBands);
     const int end = bottom - MulDiv(n, height, kFadeBands);
     const QColor band(qRed(colour) * n / kFadeBands, qGreen(colour) * n / kFadeBands, qBlue(colour) * n / kFadeBands);
-    painter.fillRect(0, top, target.width(), end - top, band);
+    painter.fillRect(0, top, LogicalSize(target).width(), end - top, band);
   }
 }
 

@@ -25,8 +25,8 @@ int MulDiv(int a, int b, int c);
 // top bit set names a system colour (-2147483633 is the button face).
 QRgb ColourFromSetting(long long value);
 
-// 256 horizontal bands from `colour` at the top to black at `bottom`
-// (which may lie below the picture: the bands are then clipped).
+// 256 horizontal bands from `colour` at the top to black at `bottom`, a
+// logical row (which may lie below the picture: the bands are then clipped).
 void PaintFade(QImage& target, QRgb colour, int bottom);
 
 enum class BackgroundMode { Default, PlayerFile, Additional, Picture, Colour };

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "platform/files.h"
 #include "view/card_pictures.h"
+#include "view/device_pixels.h"
 
 namespace orv {
 
@@ -39,26 +40,29 @@ QImage Stretched(const QImage& picture, CardSize size) {
 }
 
 // A player's or additional back is cut to the card size its width stands
-// for (a wider or narrower picture is taken whole), then stretched.
-QImage FittedBack(const QImage& picture, CardSize card) {
+// for (a wider or narrower picture is taken whole).
+QImage BackSource(const QImage& picture) {
   static constexpr CardSize kBackSizes[] = {{59, 80}, {71, 96}, {85, 115}, {102, 138}};
   QImage source = picture;
   for (const auto& s : kBackSizes)
     if (picture.width() == s.width && picture.height() >= s.height) source = picture.copy(0, 0, s.width, s.height);
-  return Stretched(source, card);
+  return source;
 }
 
-// The large back's white corners get three more white pixels each, so that
-// the rounding of the drawing shows no dark rim.
+// The large back's white corners get three more white (logical) pixels
+// each, so that the rounding of the drawing shows no dark rim.
 void RoundExtraLargeCorners(QImage& back) {
-  const int w = back.width(), h = back.height();
-  if (w < 4 || h < 3 || back.pixel(3, 1) != qRgb(255, 255, 255)) return;
+  const QSize size = LogicalSize(back);
+  const int w = size.width(), h = size.height();
+  if (w < 4 || h < 3) return;
+  const QRect probe = DeviceRect(back, QRect(3, 1, 1, 1));
+  if (!back.valid(probe.topLeft()) || back.pixel(probe.topLeft()) != qRgb(255, 255, 255)) return;
   const QRgb white = qRgb(255, 255, 255);
   for (auto [x, y] : {std::pair{2, 1}, std::pair{2, 2}, std::pair{1, 2}}) {
-    back.setPixel(x, y, white);
-    back.setPixel(w - 1 - x, y, white);
-    back.setPixel(x, h - 1 - y, white);
-    back.setPixel(w - 1 - x, h - 1 - y, white);
+    FillLogicalPixel(back, {x, y}, white);
+    FillLogicalPixel(back, {w - 1 - x, y}, white);
+    FillLogicalPixel(back, {x, h - 1 - y}, white);
+    FillLogicalPixel(back, {w - 1 - x, h - 1 - y}, white);
   }
 }
 
@@ -77,7 +81,8 @@ bool CardPictures::LoadBack() {
     settings.WriteString(kPreferenceSection, "Customized_Deck", "");
     settings.WriteString(kPreferenceSection, "Additional_Deck", "");
   }
-  if (!own.isNull()) back_ = FittedBack(own, CardSizeForLetter(letter));
+  const QImage source = BackSource(own);
+  if (!own.isNull()) back_ = Sharp(Stretched(source, CardSizeForLetter(letter)), source);
   else if (!LoadBuiltInBack(letter)) return false;
   if (letter == "X" && !back_.isNull()) RoundExtraLargeCorners(back_);
   return true;
@@ -126,6 +131,7 @@ bool CardPictures::LoadBuiltInBack(const std::string& letter) {
   QImage picture;
   if (!Fetch((stretched ? "DB" : "D" + letter) + digits, picture)) return false;
   back_ = stretched ? Stretched(picture, CardSizeForLetter(letter)) : picture;
+  back_ = Sharp(back_, HighResolution("D" + std::string(kHighResolutionLetter) + digits));
   return true;
 }
 
@@ -147,6 +153,7 @@ QImage CardPictures::SymbolPicture(std::string_view code) {
   QImage picture;
   if (!Fetch(resource, picture)) return {};
   if (letter == "X") picture = Stretched(picture, CardSizeForLetter(letter));
+  picture = Sharp(picture, HighResolution("W" + std::string(kHighResolutionLetter) + std::string(code)));
   symbols_[resource] = picture;
   return picture;
 }

@@ -8,6 +8,7 @@
 #include "cards/card.h"
 #include "cards/table_geometry.h"
 #include "view/card_pictures.h"
+#include "view/device_pixels.h"
 
 namespace orv {
 
@@ -53,30 +54,32 @@ const QImage* SourcePicture(CornerSource source, const QImage& target, const Cor
   return nullptr;
 }
 
-// The colour a corner pixel takes; false when its source has nothing there.
-bool CornerColour(const CornerPixel& p, const QImage& target, const CornerPictures& from, QRgb& colour) {
-  if (p.source == CornerSource::Silver) {
-    colour = kSilver;
-    return true;
-  }
-  const QImage* picture = SourcePicture(p.source, target, from);
-  if (picture == nullptr || !picture->valid(p.at)) return false;
-  colour = picture->pixel(p.at);
-  return true;
-}
-
 struct Replacement {
-  QPoint at;
+  QPoint at;  // a device pixel of the target
   QRgb colour;
 };
+
+// One logical corner pixel is a block of device pixels: each takes the
+// device pixel beneath it, so a detailed card or picture below shows
+// through at full resolution.
+void ReadCorner(const CornerPixel& p, const QImage& target, const CornerPictures& from,
+                std::vector<Replacement>& out) {
+  const QRect block = DeviceRect(target, QRect(p.at, QSize(1, 1)));
+  const QImage* picture = SourcePicture(p.source, target, from);
+  if (p.source != CornerSource::Silver && picture == nullptr) return;
+  for (int y = block.top(); y <= block.bottom(); ++y)
+    for (int x = block.left(); x <= block.right(); ++x) {
+      if (p.source == CornerSource::Silver) out.push_back({{x, y}, kSilver});
+      else if (picture->valid(x, y)) out.push_back({{x, y}, picture->pixel(x, y)});
+    }
+}
 
 std::vector<Replacement> ReadCorners(QRect card, CardCorners corners, const QImage& target,
                                      const CornerPictures& from, bool includeTarget) {
   std::vector<Replacement> out;
   for (const CornerPixel& p : CornerPixelsOf(card, corners)) {
     if (p.source == CornerSource::Target && !includeTarget) continue;
-    QRgb colour = 0;
-    if (CornerColour(p, target, from, colour)) out.push_back({p.at, colour});
+    ReadCorner(p, target, from, out);
   }
   return out;
 }
@@ -103,7 +106,7 @@ int CornerPixelCount(int cardWidth) { return cardWidth == kSmallestCardWidth ? 1
 QRect DrawCardPicture(QImage& target, const QImage& picture, QPoint at, CardCorners corners,
                       const CornerPictures& from) {
   if (picture.isNull() || target.isNull()) return {};
-  const QRect card(at, picture.size());
+  const QRect card(at, LogicalSize(picture));
   // Read before painting: the target's corners are the card below.
   const std::vector<Replacement> replacements = ReadCorners(card, corners, target, from, true);
   {

@@ -40,20 +40,22 @@ CardCorners CornersForPile(PileGroup group, int kind, bool stacked);
 inline constexpr CardCorners kLoneCardCorners{CornerSource::Background, CornerSource::Background,
                                               CornerSource::Background, CornerSource::Background};
 
-// The pictures the corners are read from, in the target's coordinates. A
-// null table means the target is the table picture itself; a missing
-// picture or a pixel outside it leaves the card's own pixel.
+// The pictures the corners are read from, in the target's coordinates and
+// at its device pixel ratio. A null table means the target is the table
+// picture itself; a missing picture or a pixel outside it leaves the
+// card's own pixel.
 struct CornerPictures {
   const QImage* background = nullptr;
   const QImage* table = nullptr;
 };
 
-// Pixels replaced at each corner: the corner and its two edge neighbours,
-// or the corner alone on the smallest cards ("L", 25 pixels wide).
+// Logical pixels replaced at each corner: the corner and its two edge
+// neighbours, or the corner alone on the smallest cards ("L", 25 pixels
+// wide). On a HiDPI picture each is its whole block of device pixels.
 int CornerPixelCount(int cardWidth);
 
 // Paints `picture` at `at` with rounded corners; returns the painted
-// rectangle (empty when the picture is null).
+// rectangle in logical pixels (empty when the picture is null).
 QRect DrawCardPicture(QImage& target, const QImage& picture, QPoint at, CardCorners corners,
                       const CornerPictures& from);
 // Rounds the corners of a card already on the target (a card that became

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "view/card_pictures.h"
+#include "view/device_pixels.h"
 
 namespace orv {
 
@@ -18,17 +19,13 @@ void Advance(int& value, int target, int step) {
   value = value < target ? std::min(value + step, target) : std::max(value - step, target);
 }
 
-// Every second pixel black in a band, the pattern fixed to the picture so
-// that a moving run keeps the same dots.
+// Every second logical pixel black in a band, the pattern fixed to the
+// picture so that a moving run keeps the same dots.
 void DitherBlack(QImage& target, QRect band) {
-  band = band.intersected(target.rect());
+  band = band.intersected(LogicalRect(target));
   for (int y = band.top(); y <= band.bottom(); ++y)
     for (int x = band.left(); x <= band.right(); ++x)
-      if ((x + y) % 2 == 0) target.setPixel(x, y, qRgb(0, 0, 0));
-}
-
-void SetIfInside(QImage& target, QPoint p, QRgb colour) {
-  if (target.valid(p)) target.setPixel(p, colour);
+      if ((x + y) % 2 == 0) FillLogicalPixel(target, {x, y}, qRgb(0, 0, 0));
 }
 
 }  // namespace
@@ -76,12 +73,17 @@ int FlightStepDelay(int speed, bool smallSteps, bool modernSystem) {
 QImage RunPicture(const std::vector<QImage>& cards, int stepY) {
   int width = 0;
   int height = 0;
+  qreal ratio = 1.0;
   for (size_t i = 0; i < cards.size(); ++i) {
-    width = std::max(width, cards[i].width());
-    height = std::max(height, static_cast<int>(i) * stepY + cards[i].height());
+    const QSize size = LogicalSize(cards[i]);
+    width = std::max(width, size.width());
+    height = std::max(height, static_cast<int>(i) * stepY + size.height());
+    // As sharp as the sharpest card.
+    ratio = std::max(ratio, cards[i].devicePixelRatio());
   }
   if (width == 0 || height == 0) return {};
-  QImage run(width, height, QImage::Format_ARGB32_Premultiplied);
+  QImage run((QSizeF(width, height) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  run.setDevicePixelRatio(ratio);
   run.fill(Qt::transparent);
   QPainter painter(&run);
   for (size_t i = 0; i < cards.size(); ++i) painter.drawImage(QPoint(0, static_cast<int>(i) * stepY), cards[i]);
@@ -91,11 +93,11 @@ QImage RunPicture(const std::vector<QImage>& cards, int stepY) {
 QRect DrawLiftedBlock(QImage& target, const QImage& block, QPoint at, bool shadowed, int cardHeight,
                       const CardPictures& pictures) {
   if (block.isNull() || target.isNull()) return {};
-  const QRect rect(at, block.size());
+  const QRect rect(at, LogicalSize(block));
   // Right and bottom as exclusive edges: the shadow starts just outside.
   const int right = rect.left() + rect.width();
   const int bottom = rect.top() + rect.height();
-  const bool run = block.height() > cardHeight;
+  const bool run = rect.height() > cardHeight;
   {
     QPainter painter(&target);
     painter.drawImage(at, block);
@@ -110,8 +112,8 @@ QRect DrawLiftedBlock(QImage& target, const QImage& block, QPoint at, bool shado
     DitherBlack(target, QRect(rect.left() + kShadowBand + 1, bottom, rect.width() - 1, kShadowBand));
   } else {
     // The shadow pictures leave the outer corner open; two dots close it.
-    SetIfInside(target, QPoint(right, bottom), qRgb(0, 0, 0));
-    SetIfInside(target, QPoint(right + 1, bottom + 1), qRgb(0, 0, 0));
+    FillLogicalPixel(target, QPoint(right, bottom), qRgb(0, 0, 0));
+    FillLogicalPixel(target, QPoint(right + 1, bottom + 1), qRgb(0, 0, 0));
   }
   return rect;
 }

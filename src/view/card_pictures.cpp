@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "platform/files.h"
 #include "games/families.h"
+#include "view/device_pixels.h"
 
 namespace orv {
 
@@ -59,6 +60,11 @@ QImage WithTransparent(const QImage& picture, QRgb key) {
   return out;
 }
 
+// The size of a cell of a sheet in rows of five.
+CardSize CellOf(const QImage& sheet, int rows) {
+  return {sheet.width() / kSheetColumns, sheet.height() / std::max(rows, 1)};
+}
+
 std::string CardSetDigits(const SessionRecord& record) {
   return IntToFixed(ParseIntOr(record.Get(sr::CardSet), 1), 3);
 }
@@ -85,7 +91,27 @@ const QImage& CardPictures::Face(int index) const {
   return index >= 0 && index < kFaceCount ? faces_[static_cast<size_t>(index)] : kNone;
 }
 
+void CardPictures::SetDevicePixelRatio(qreal ratio) {
+  ratio = std::max<qreal>(ratio, 1.0);
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
+  if (loaded_) LoadCardSettings();
+}
+
+QImage CardPictures::Sharp(const QImage& picture, const QImage& larger) const {
+  if (ratio_ == 1.0) return picture;
+  const CardSize card = CardSizeForLetter(engine_.session.Get(sr::CardSize));
+  const bool sharper = !larger.isNull() && larger.width() > picture.width();
+  return AtPixelRatio(sharper ? larger : picture, QSize(card.width, card.height), ratio_);
+}
+
+QImage CardPictures::HighResolution(const std::string& name) {
+  // Never from the extra module: these names are not extra-large.
+  return ratio_ > 1.0 ? sources_.ModulePicture(name).image : QImage();
+}
+
 void CardPictures::LoadCardSettings(LoadOptions options) {
+  loaded_ = true;
   BusyPointer busy(engine_.host);
   SessionRecord& record = engine_.session;
   symbols_.clear();
@@ -185,16 +211,20 @@ void CardPictures::LoadBuiltInFaces(const std::string& letter) {
   const std::string set = CardSetDigits(record);
   const CardSize cell = CardSizeForLetter(letter);
   std::array<QImage, 4> sheets;
+  std::array<QImage, 4> sharpSheets;
   std::array<bool, 4> loaded{};
   for (int suit = 0; suit < 4; ++suit) {
-    const int from = SheetSuit(suit, engine_.game.params[P::FacePictures]);
-    auto& sheet = sheets[static_cast<size_t>(from)];
-    if (!loaded[static_cast<size_t>(from)]) {
-      Fetch("C" + letter + set + kSuitLetters[static_cast<size_t>(from)], sheet);
-      loaded[static_cast<size_t>(from)] = true;
+    const auto from = static_cast<size_t>(SheetSuit(suit, engine_.game.params[P::FacePictures]));
+    auto& sheet = sheets[from];
+    auto& sharpSheet = sharpSheets[from];
+    if (!loaded[from]) {
+      Fetch("C" + letter + set + kSuitLetters[from], sheet);
+      sharpSheet = HighResolution("C" + std::string(kHighResolutionLetter) + set + kSuitLetters[from]);
+      loaded[from] = true;
     }
     for (int rank = 0; rank < kRanks; ++rank)
-      faces_[static_cast<size_t>(suit * kRanks + rank)] = Cell(sheet, rank, 0, cell);
+      faces_[static_cast<size_t>(suit * kRanks + rank)] =
+          Sharp(Cell(sheet, rank, 0, cell), Cell(sharpSheet, rank, 0, CellOf(sharpSheet, kRowsPerSuit)));
   }
 }
 
@@ -203,7 +233,7 @@ void CardPictures::CutPlayerSheet(const Sheet& sheet) {
   for (int suit = 0; suit < 4; ++suit) {
     const int from = SheetSuit(suit, engine_.game.params[P::FacePictures]);
     for (int rank = 0; rank < kRanks; ++rank)
-      faces_[static_cast<size_t>(suit * kRanks + rank)] = Cell(sheet.image, rank, from * kRowsPerSuit, cell);
+      faces_[static_cast<size_t>(suit * kRanks + rank)] = Sharp(Cell(sheet.image, rank, from * kRowsPerSuit, cell));
   }
 }
 
@@ -214,7 +244,7 @@ bool CardPictures::LoadExtras(const std::string& letter) {
     const CardSize size = CardSizeForLetter(letter);
     special = special.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
-  specialReserve_ = special;
+  specialReserve_ = Sharp(special, HighResolution("W" + std::string(kHighResolutionLetter) + "009"));
   if (!LoadBack()) return false;
   if (!Fetch("SHADOW_" + letter + "1", shadowRight) || !Fetch("SHADOW_" + letter + "2", shadowBottom) ||
       !Fetch("3D_BORDER_" + letter + "1", edgeVertical) || !Fetch("3D_BORDER_" + letter + "2", edgeHorizontal) ||
@@ -222,7 +252,7 @@ bool CardPictures::LoadExtras(const std::string& letter) {
     return false;
   shadows_ = {WithTransparent(shadowRight, qRgb(255, 255, 255)), WithTransparent(shadowBottom, qRgb(255, 255, 255))};
   edges_ = {WithTransparent(edgeVertical, qRgb(0, 0, 255)), WithTransparent(edgeHorizontal, qRgb(0, 0, 255))};
-  faces_[kJokerIndex] = joker;
+  faces_[kJokerIndex] = Sharp(joker, HighResolution("JOKER_" + std::string(kHighResolutionLetter)));
   return true;
 }
 

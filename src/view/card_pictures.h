@@ -3,6 +3,12 @@
 // and the special reserve picture. The main window owns one CardPictures;
 // every load failure ends in a usable state (the built-in set, back 11)
 // with a message to the player.
+//
+// On a HiDPI screen faces, backs and symbols are made at the screen's
+// device pixels: scaled smoothly from the high-resolution pictures of the
+// image module ("H", twice the extra-large size), or from the picture at
+// the card size where there is none (the player's own sets and backs).
+// Shadows and edges stay at one pixel per logical pixel.
 #pragma once
 
 #include <array>
@@ -30,6 +36,10 @@ struct CardSizeFields {
   bool otherNoticeGiven = false;  // shared by the other three notices
 };
 
+// The size letter of the high-resolution pictures in the image module:
+// "CH001H", "DH011", "WH022", "JOKER_H"; twice the extra-large size.
+inline constexpr std::string_view kHighResolutionLetter = "H";
+
 // The stock of game families 8, 45 and 71 shows its own symbol ("021").
 bool UsesFamilyStockSymbol(int family);
 
@@ -43,6 +53,12 @@ class CardPictures {
   static constexpr int kJokerIndex = 52;
 
   CardPictures(Engine& engine, const ResourceModule* imageModule) : engine_(engine), sources_(engine, imageModule) {}
+
+  // Device pixels per logical pixel of the screen the table is shown on
+  // (TableSurface::Resize tells it). A change reloads the pictures that
+  // were loaded.
+  void SetDevicePixelRatio(qreal ratio);
+  qreal DevicePixelRatio() const { return ratio_; }
 
   // Face by CardFaceIndex (0-51 hearts, diamonds, clubs, spades, Ace to
   // King; 52 the joker). A null picture when it could not be loaded.
@@ -104,9 +120,16 @@ class CardPictures {
   bool LoadBuiltInBack(const std::string& letter);
   QImage PlayerOrAdditionalBack(bool& failed);
   QImage SymbolPicture(std::string_view code);
+  // `picture` at the card size and the screen's ratio; `larger`, when it is
+  // larger, is the sharper source at a ratio above 1.
+  QImage Sharp(const QImage& picture, const QImage& larger = {}) const;
+  // A high-resolution picture by name; null when the module has none.
+  QImage HighResolution(const std::string& name);
 
   Engine& engine_;
   PictureSources sources_;
+  qreal ratio_ = 1.0;
+  bool loaded_ = false;
   std::array<QImage, kFaceCount> faces_;
   QImage back_;
   std::array<QImage, 2> shadows_;

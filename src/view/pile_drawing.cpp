@@ -9,6 +9,7 @@
 #include "cards/card_table.h"
 #include "games/families.h"
 #include "view/card_pictures.h"
+#include "view/device_pixels.h"
 
 namespace orv {
 
@@ -123,18 +124,23 @@ void DrawPileEdge(QImage& target, const CardPictures& pictures, const QImage& ba
   const int y = edge.layout.y();
   const int cw = edge.card.width;
   const int ch = edge.card.height;
+  const QImage& horizontal = pictures.HorizontalEdge();
+  const QImage& vertical = pictures.VerticalEdge();
   QPainter painter(&target);
   // The edge pictures are 16 pixels deep; the strip nearest their far side
   // is the thinnest.
-  painter.drawImage(QPoint(x - 13, y + ch - d - 1), pictures.HorizontalEdge(), QRect(0, 15 - d, cw + 11, d + 1));
-  painter.drawImage(QPoint(x + cw - d - 1, y - 13), pictures.VerticalEdge(), QRect(15 - d, 0, d + 1, ch + 13));
+  const QRect bottomStrip(0, 15 - d, cw + 11, d + 1);
+  const QRect rightStrip(15 - d, 0, d + 1, ch + 13);
+  painter.drawImage(QPoint(x - 13, y + ch - d - 1), horizontal, SourceRect(horizontal, bottomStrip));
+  painter.drawImage(QPoint(x + cw - d - 1, y - 13), vertical, SourceRect(vertical, rightStrip));
 
   // A thinner pile than before uncovers the strips above and to the left.
   const int h = edge.limit;
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   const QRect above(x - h, y - h, cw + h + 1, h - d + 1);
   const QRect left(x - h, y - h + 1, h - d + 1, ch + h);
-  for (const QRect& strip : {above, left}) painter.drawImage(strip.topLeft(), background, strip);
+  for (const QRect& strip : {above, left})
+    painter.drawImage(strip.topLeft(), background, SourceRect(background, strip));
 }
 
 }  // namespace orv

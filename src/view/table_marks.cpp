@@ -9,6 +9,7 @@
 
 #include "cards/card.h"
 #include "games/families.h"
+#include "view/device_pixels.h"
 
 namespace orv {
 
@@ -23,14 +24,14 @@ constexpr std::array<QRgb, 15> kMarkColours{
 };
 
 void DrawDots(QImage& target, QRect area, QRgb colour) {
-  const QRect inside = area.intersected(target.rect());
+  const QRect inside = area.intersected(LogicalRect(target));
   for (int y = inside.top(); y <= inside.bottom(); ++y)
     for (int x = inside.left(); x <= inside.right(); ++x) {
       const bool cornerX = x == area.left() || x == area.right();
       const bool cornerY = y == area.top() || y == area.bottom();
       // The overlay's corners stay clear, so the rounding shows through.
       if (cornerX && cornerY) continue;
-      if ((x - area.left()) % 2 == 0 && (y - area.top()) % 2 == 0) target.setPixel(x, y, colour);
+      if ((x - area.left()) % 2 == 0 && (y - area.top()) % 2 == 0) FillLogicalPixel(target, {x, y}, colour);
     }
 }
 
@@ -68,9 +69,19 @@ void DrawFoundationMark(QImage& target, QRect card, int markType, int colourInde
   }
   const Qt::BrushStyle style = HatchStyle(mark);
   if (style == Qt::NoBrush) return;
-  QPainter painter(&target);
-  painter.setBrushOrigin(area.topLeft());
-  painter.fillRect(area, QBrush(colour, style));
+  // Hatch patterns are laid in device pixels: drawn at one pixel per
+  // logical pixel first, each line is as wide as a logical pixel on a
+  // HiDPI picture too.
+  const QRect shown = area.intersected(LogicalRect(target));
+  if (shown.isEmpty()) return;
+  QImage hatch(shown.size(), QImage::Format_ARGB32_Premultiplied);
+  hatch.fill(Qt::transparent);
+  {
+    QPainter painter(&hatch);
+    painter.setBrushOrigin(area.topLeft() - shown.topLeft());
+    painter.fillRect(hatch.rect(), QBrush(colour, style));
+  }
+  QPainter(&target).drawImage(shown.topLeft(), hatch);
 }
 
 std::vector<int> SelectionOrder(int family, std::string_view selection) {
@@ -82,7 +93,7 @@ std::vector<int> SelectionOrder(int family, std::string_view selection) {
 }
 
 void MarkSelectedCard(QImage& target, QRect card, CardCorners corners, const CornerPictures& from) {
-  const QRect inside = card.intersected(target.rect());
+  const QRect inside = DeviceRect(target, card).intersected(target.rect());
   if (inside.isEmpty()) return;
   for (int y = inside.top(); y <= inside.bottom(); ++y)
     for (int x = inside.left(); x <= inside.right(); ++x) target.setPixel(x, y, ~target.pixel(x, y) | 0xFF000000u);

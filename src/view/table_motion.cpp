@@ -346,7 +346,7 @@ void TableSurface::ShowJokerValue() {
     const QRect area = box(j);
     QPainter painter(&table_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area.topLeft(), background_, DeviceRect(area));
+    painter.drawImage(QRectF(area), background_, SourceRect(background_, area));
     Changed(area);
   };
   for (int j = 0; j < foundations; ++j)

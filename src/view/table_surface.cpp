@@ -9,6 +9,7 @@
 #include "cards/card_places.h"
 #include "view/backgrounds.h"
 #include "view/card_drawing.h"
+#include "view/device_pixels.h"
 #include "view/pile_drawing.h"
 
 namespace orv {
@@ -50,6 +51,7 @@ std::vector<PileRef> TableSurface::PilesInPlay(const CardTable& table) {
 
 void TableSurface::Resize(QSize screen, qreal devicePixelRatio) {
   devicePixelRatio_ = std::max<qreal>(devicePixelRatio, 1.0);
+  pictures_.SetDevicePixelRatio(devicePixelRatio_);
   const QSize size(std::max(screen.width(), 0) + kBufferMargin, std::max(screen.height(), 0) + kBufferMargin);
   const QSize pixels = (QSizeF(size) * devicePixelRatio_).toSize();
   table_ = QImage(pixels, QImage::Format_RGB32);
@@ -84,7 +86,7 @@ void TableSurface::DrawTable(bool animate) {
   placeOf_.clear();
   // Before the first game there is only the background.
   if (engine_.CurrentGame() < 0) {
-    Changed(table_.rect());
+    Changed(LogicalRect(table_));
     return;
   }
   const CardTable& table = engine_.game.table;
@@ -116,7 +118,7 @@ void TableSurface::DrawTable(bool animate) {
     if (originEmptied) RoundCorners(table_, deck, kLoneCardCorners, Corners());
   }
   PresentTable();
-  Refresh(window_.rect());
+  Refresh(LogicalRect(window_));
   engine_.host.DelayResponsive(kDealPauseMs);
   engine_.events.Sound("Shuffle", sr::SoundsShuffle);
 
@@ -145,7 +147,7 @@ void TableSurface::FinishTable() {
   HighlightFoundations();
   jokerShown_ = -1;
   ShowJokerValue();
-  Changed(table_.rect());
+  Changed(LogicalRect(table_));
 }
 
 void TableSurface::DrawStockGroup(bool backsOnly) {
@@ -212,7 +214,7 @@ void TableSurface::RepaintChangedPile(PileRef ref) {
   {
     QPainter painter(&table_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(erased.topLeft(), background_, DeviceRect(erased));
+    painter.drawImage(erased.topLeft(), background_, SourceRect(background_, erased));
   }
   // The erased area may have shown parts of other piles: they are painted
   // again, with the changed pile, in the order of the full repaint.
@@ -233,12 +235,12 @@ void TableSurface::RepaintChangedPile(PileRef ref) {
 }
 
 void TableSurface::PresentTable(QRect area) {
-  area &= window_.rect();
+  area &= LogicalRect(window_);
   if (area.isEmpty()) return;
   {
     QPainter painter(&window_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area.topLeft(), table_, DeviceRect(area.translated(0, Scroll())));
+    painter.drawImage(QRectF(area), table_, SourceRect(table_, area.translated(0, Scroll())));
   }
   // A moving picture stays on top of what is presented under it.
   if (!dragShown_.isNull() && DragArea(dragShown_).intersects(area)) {
@@ -251,9 +253,10 @@ void TableSurface::PresentTable(QRect area) {
 void TableSurface::PaintWindow(QPainter& painter, QRect exposed) const {
   // A window larger than the screen it was sized for shows plain table
   // beyond the picture rather than whatever the window held.
-  if (!window_.rect().contains(exposed)) painter.fillRect(exposed, QColor::fromRgb(kDefaultBackgroundColour));
-  const QRect shown = exposed & window_.rect();
-  if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), window_, DeviceRect(shown));
+  if (!LogicalRect(window_).contains(exposed)) painter.fillRect(exposed, QColor::fromRgb(kDefaultBackgroundColour));
+  const QRect shown = exposed & LogicalRect(window_);
+  // drawImage takes the source in the picture's own (device) pixels.
+  if (!shown.isEmpty()) painter.drawImage(QRectF(shown), window_, SourceRect(window_, shown));
 }
 
 void TableSurface::DrawStockSlot(int slot, bool backsOnly) {
@@ -372,7 +375,7 @@ QRect TableSurface::DrawPileCard(PileRef ref, int k) {
     const QRect gap = CardRect(at);
     QPainter painter(&table_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(gap.topLeft(), background_, DeviceRect(gap));
+    painter.drawImage(QRectF(gap), background_, SourceRect(background_, gap));
     return gap;
   }
   // The bottom card has only the background beneath it.
@@ -404,12 +407,6 @@ void TableSurface::DrawOne(PileRef ref) {
 
 QRect TableSurface::CardRect(QPoint at) const {
   return {at, QSize(engine_.geometry.cardWidth, engine_.geometry.cardHeight)};
-}
-
-QRect TableSurface::DeviceRect(QRect logical) const {
-  if (devicePixelRatio_ == 1.0) return logical;
-  const QRectF scaled(QPointF(logical.topLeft()) * devicePixelRatio_, QSizeF(logical.size()) * devicePixelRatio_);
-  return scaled.toAlignedRect();
 }
 
 QRect TableSurface::EdgedArea(QPoint layout) const {

@@ -24,6 +24,7 @@
 #include "play/engine.h"
 #include "view/card_drawing.h"
 #include "view/card_pictures.h"
+#include "view/device_pixels.h"
 
 namespace orv {
 
@@ -48,7 +49,8 @@ class TableSurface : public View {
   // Makes both pictures the screen size plus the margin each way and paints
   // the background the session record names into them. Sizes and places
   // stay in logical pixels; a screen of `devicePixelRatio` above 1 gets
-  // pictures of that many device pixels per logical one.
+  // pictures of that many device pixels per logical one, and the card
+  // pictures follow.
   void Resize(QSize screen, qreal devicePixelRatio = 1.0);
   qreal DevicePixelRatio() const { return devicePixelRatio_; }
 
@@ -74,7 +76,7 @@ class TableSurface : public View {
   // Copies the table picture (from the scroll position) onto the window
   // picture under `area` (window coordinates), or all of it.
   void PresentTable(QRect area);
-  void PresentTable() { PresentTable(window_.rect()); }
+  void PresentTable() { PresentTable(LogicalRect(window_)); }
   // The window's paint: one copy of the window picture.
   void PaintWindow(QPainter& painter, QRect exposed) const;
 
@@ -137,9 +139,6 @@ class TableSurface : public View {
   void DrawSymbol(PileRef ref, QPoint at);
   void DrawOne(PileRef ref);
   QRect CardRect(QPoint at) const;
-  // A rectangle of logical pixels as the pictures' device pixels: the
-  // source rectangles of image copies are counted in those.
-  QRect DeviceRect(QRect logical) const;
   QRect EdgedArea(QPoint layout) const;
   void Remember(PileRef ref, QRect area);
   void Changed(QRect bufferArea);

@@ -17,10 +17,22 @@
 #include "platform/resource_module.h"
 #include "play/engine.h"
 #include "settings/settings.h"
+#include "shell/table_widget.h"
 #include "support/temp_dir.h"
+#include "view/card_pictures.h"
+#include "view/table_surface.h"
 
 namespace orv {
 namespace {
+
+// The screen's device pixel ratio, set before the application starts.
+struct ScaleFactor {
+  explicit ScaleFactor(const char* factor) {
+    if (factor) qputenv("QT_SCALE_FACTOR", factor);
+    else qunsetenv("QT_SCALE_FACTOR");
+  }
+  ~ScaleFactor() { qunsetenv("QT_SCALE_FACTOR"); }
+};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -46,6 +58,9 @@ class MainWindowTest : public ::testing::Test {
     return {g.TableauX(last) + g.cardWidth / 2, g.TableauY(last) + g.cardHeight};
   }
 
+  explicit MainWindowTest(const char* scaleFactor = nullptr) : scale(scaleFactor) {}
+
+  ScaleFactor scale;
   int argc = 1;
   char name[7] = "orvane";
   char* argv[2] = {name, nullptr};
@@ -151,6 +166,49 @@ TEST_F(MainWindowTest, F2DealsANewGame) {
   const std::string first = engine->session.Get(sr::DealNumber);
   QTest::keyClick(&window, Qt::Key_F2);
   EXPECT_NE(engine->session.Get(sr::DealNumber), first);
+}
+
+class HiDpiWindowTest : public MainWindowTest {
+ protected:
+  HiDpiWindowTest() : MainWindowTest("2") {}
+};
+
+TEST_F(HiDpiWindowTest, OnARatioTwoScreenTheTableIsShownAtItsDevicePixels) {
+  auto window = std::make_unique<MainWindow>(*engine, module.get());
+  window->resize(1000, 650);
+  window->show();
+  QApplication::processEvents();
+  ASSERT_EQ(window->devicePixelRatioF(), 2.0);
+
+  const QImage shown = window->centralWidget()->grab().toImage();
+  ASSERT_EQ(shown.devicePixelRatio(), 2.0);
+  const QPoint pile = LastPileCentre();
+  EXPECT_TRUE(CardAt(shown, 2 * pile)) << "the last pile's cards at the doubled place";
+  EXPECT_FALSE(CardAt(shown, 2 * (pile + QPoint(0, 3 * engine->geometry.cardHeight)))) << "the table below them";
+  // A card's face is drawn at the device pixels, not a pixel-doubled
+  // picture: somewhere on it neighbouring device pixels of a block differ.
+  const QRect card(2 * QPoint(engine->geometry.TableauX(0), engine->geometry.TableauY(0)),
+                   QSize(2 * engine->geometry.cardWidth, 2 * engine->geometry.cardHeight));
+  bool finer = false;
+  for (int y = card.top(); y < card.bottom() && !finer; y += 2)
+    for (int x = card.left(); x < card.right() && !finer; x += 2)
+      finer = shown.pixel(x, y) != shown.pixel(x + 1, y) || shown.pixel(x, y) != shown.pixel(x, y + 1);
+  EXPECT_TRUE(finer);
+}
+
+TEST_F(HiDpiWindowTest, MovedToAScreenOfAnotherRatioTheTableFollows) {
+  CardPictures pictures(*engine, module.get());
+  pictures.LoadCardSettings();
+  TableSurface surface(*engine, pictures);
+  surface.Resize({800, 600});
+  TableWidget table(*engine, surface);
+  QEvent moved(QEvent::ScreenChangeInternal);
+  QApplication::sendEvent(&table, &moved);
+  EXPECT_EQ(surface.DevicePixelRatio(), 2.0);
+  const ScreenMetrics screen = host.Screen();
+  const int margin = TableSurface::kBufferMargin;
+  EXPECT_EQ(surface.TableBuffer().size(), 2 * QSize(screen.width + margin, screen.height + margin));
+  EXPECT_EQ(pictures.Back().size(), QSize(2 * engine->geometry.cardWidth, 2 * engine->geometry.cardHeight));
 }
 
 }  // namespace

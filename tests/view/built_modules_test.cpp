@@ -3,18 +3,22 @@
 // it at, in the module the program looks in, and the additional collections
 // of the "plus" folder readable the way the program reads them.
 #include <QImage>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "picture_fixture.h"
 #include "platform/resource_module.h"
 #include "support/temp_dir.h"
+#include "view/card_pictures.h"
 
 // Sizes in failure messages as "355x288".
 inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << "x" << size.height(); }
@@ -175,6 +179,46 @@ TEST_F(BuiltModulesTest, PlusContainersHoldTheItemsTheirIndexFilesName) {
   const auto jpeg = backgrounds->Raw(IndexedName(plus + "b01.dat"));
   ASSERT_TRUE(jpeg.has_value());
   EXPECT_FALSE(QImage::fromData(QByteArray::fromStdString(*jpeg), "JPG").isNull());
+}
+
+// Pixels whose grey differs by more than a shade of JPEG-like noise.
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32 ? 1 : 0;
+  return count;
+}
+
+class BuiltPicturesTest : public test::PictureTest {};
+
+// At ratio 2 the table's faces and back come from the high-resolution
+// pictures: they differ from the card-size picture doubled, pixel by pixel
+// or smoothly, wherever the card has ink.
+TEST_F(BuiltPicturesTest, AtRatioTwoFacesAndBackCarryDetailTheCardSizePicturesLack) {
+  imageModule = ResourceModule::Open(test::ProgramDir() + "SOL.RGF");
+  ASSERT_TRUE(imageModule);
+  CardPictures& pictures = Pictures();
+  pictures.LoadCardSettings();
+  // Ace and ten of hearts, jack of diamonds, queen of clubs, king of spades.
+  const int faces[] = {0, 9, 13 + 10, 26 + 11, 39 + 12};
+  std::vector<std::pair<std::string, QImage>> plain;
+  for (int face : faces) plain.emplace_back("face " + std::to_string(face), pictures.Face(face));
+  plain.emplace_back("back", pictures.Back());
+  pictures.SetDevicePixelRatio(2);
+  std::vector<QImage> sharp;
+  for (int face : faces) sharp.push_back(pictures.Face(face));
+  sharp.push_back(pictures.Back());
+
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const auto& [what, small] = plain[i];
+    const QImage large = sharp[i].convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(large.size(), QSize(142, 192)) << what;
+    const QImage doubled = small.scaled(142, 192, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage smooth = small.scaled(142, 192, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A twentieth of an ace is ink at all; the court cards show far more.
+    EXPECT_GT(DifferingPixels(large, doubled), 142 * 192 / 33) << what << ": the small picture doubled";
+    EXPECT_GT(DifferingPixels(large, smooth), 142 * 192 / 33) << what << ": the small picture scaled smoothly";
+  }
 }
 
 }  // namespace

@@ -70,6 +70,49 @@ TEST(CardCornersTest, EachPileShowsWhatLiesBeneathItsCorners) {
   }
 }
 
+// At ratio 2 a card covers exactly its doubled rectangle, and each
+// replaced corner pixel is a whole 2 x 2 block showing, device pixel by
+// device pixel, what lies beneath: here a target whose every device pixel
+// differs.
+TEST(CardCornersTest, AtRatioTwoCardsCoverTheirDoubledRectangleAndCornersAreWholeBlocks) {
+  const auto detail = [](int x, int y) { return qRgb(x, y, 7); };
+  QImage target = test::Painted(240, 280, detail);
+  target.setDevicePixelRatio(2);
+  const QImage background = test::SolidAt(2, 120, 140, kBackground);
+  const QImage card = test::SolidAt(2, 71, 96, kCard);
+  const QRect drawn = DrawCardPicture(target, card, {10, 10}, CornersForPile(PileGroup::Stock, 0, true),
+                                      CornerPictures{&background, nullptr});
+  EXPECT_EQ(drawn, QRect(10, 10, 71, 96));
+
+  struct Case {
+    QPoint device;
+    QRgb colour;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{19, 40}, detail(19, 40), "left of the card"},
+      {{162, 40}, detail(162, 40), "right of the card"},
+      {{40, 19}, detail(40, 19), "above the card"},
+      {{40, 212}, detail(40, 212), "below the card"},
+      {{20, 24}, kCard, "the card's left column"},
+      {{159, 209}, kCard, "just inside the bottom-right corner block"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(target.pixel(c.device), c.colour) << c.what;
+  // Top corners show the card below, at its full resolution.
+  for (QPoint logical : {QPoint(10, 10), QPoint(11, 10), QPoint(10, 11), QPoint(80, 10), QPoint(79, 10)})
+    for (int dy : {0, 1})
+      for (int dx : {0, 1}) {
+        const QPoint d = 2 * logical + QPoint(dx, dy);
+        EXPECT_EQ(target.pixel(d), detail(d.x(), d.y())) << d.x() << "," << d.y();
+      }
+  EXPECT_TRUE(test::BlockIs(target, {11, 11}, kCard));
+  EXPECT_TRUE(test::BlockIs(target, {10, 105}, kBackground));
+  EXPECT_TRUE(test::BlockIs(target, {11, 105}, kBackground));
+  EXPECT_TRUE(test::BlockIs(target, {80, 105}, kSilver));
+  EXPECT_TRUE(test::BlockIs(target, {80, 104}, kSilver));
+  EXPECT_TRUE(test::BlockIs(target, {79, 104}, kCard));
+}
+
 TEST(CardCornersTest, SmallestCardsLoseOnlyTheCornerPixel) {
   Scene s;
   DrawCardPicture(s.target, Solid(25, 32, kCard), {10, 10}, kLoneCardCorners, s.from);

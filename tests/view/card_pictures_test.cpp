@@ -25,7 +25,6 @@ constexpr QRgb kWrong = 0xFF00FF00;
 class CardPicturesTest : public test::PictureTest {
  protected:
   CardPicturesTest() {
-    ResourceWriter module;
     for (int suit = 0; suit < 4; ++suit)
       module.AddPicture(std::string("CB001") + "HDCS"[suit], PngBytes(test::CardSheet(71, 96, 3, suit)));
     module.AddPicture("DB011", PngBytes(Solid(71, 96, kBack11)));
@@ -50,6 +49,8 @@ class CardPicturesTest : public test::PictureTest {
     module.AddPicture("3D_BORDER_B2", PngBytes(Solid(4, 4, qRgb(0, 0, 255))));
     InstallImageModule(module);
   }
+
+  ResourceWriter module;
 
   void InstallExtraModule(QRgb cornerPixel = qRgb(255, 255, 255)) {
     ResourceWriter extra;
@@ -335,6 +336,68 @@ TEST_F(CardPicturesTest, ExtraLargeSymbolsAreStretchedToTheCardSize) {
   const QImage symbol = Pictures().LoadSymbol("EmptyPosition");
   EXPECT_EQ(symbol.size(), QSize(102, 138));
   EXPECT_EQ(Centre(symbol), qRgb(1, 0, 0));
+}
+
+// On a HiDPI screen each picture is made at the device pixels, from the
+// high-resolution picture where the module has one and from the card-size
+// picture where not; back at ratio 1 they are what they always were.
+TEST_F(CardPicturesTest, AtRatioTwoPicturesAreMadeAtTheDevicePixelsFromTheSharpestSource) {
+  const auto sharp = [](int n) { return qRgb(200, 100, n); };
+  for (int suit = 0; suit < 4; ++suit)
+    module.AddPicture(std::string("CH001") + "HDCS"[suit], PngBytes(Solid(5 * 204, 3 * 276, sharp(suit))));
+  module.AddPicture("DH011", PngBytes(Solid(204, 276, sharp(11))));
+  module.AddPicture("JOKER_H", PngBytes(Solid(204, 276, sharp(52))));
+  module.AddPicture("WH022", PngBytes(Solid(204, 276, sharp(22))));
+  InstallImageModule(module);
+  CardPictures& pictures = Pictures();
+  pictures.LoadCardSettings();
+  pictures.SetDevicePixelRatio(2);
+
+  struct Case {
+    QImage picture;
+    QRgb colour;
+    const char* what;
+  };
+  const Case cases[] = {
+      {pictures.Face(0), sharp(0), "the ace of hearts from its sheet"},
+      {pictures.Face(3 * 13 + 12), sharp(3), "the king of spades from its sheet"},
+      {pictures.Face(CardPictures::kJokerIndex), sharp(52), "the joker"},
+      {pictures.Back(), sharp(11), "the back"},
+      {pictures.LoadSymbol("StockUp"), sharp(22), "a symbol"},
+      {pictures.LoadSymbol("Foundation3"), qRgb(13, 0, 0), "a symbol with no larger picture, scaled"},
+      {pictures.SpecialReserve(), qRgb(8, 8, 8), "the special reserve, scaled"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.picture.size(), QSize(142, 192)) << c.what;
+    EXPECT_EQ(c.picture.devicePixelRatio(), 2.0) << c.what;
+    EXPECT_EQ(Centre(c.picture), c.colour) << c.what;
+  }
+  // Strips stay at one pixel per logical pixel: the painter widens them.
+  EXPECT_EQ(pictures.RightShadow().devicePixelRatio(), 1.0);
+
+  pictures.SetDevicePixelRatio(1);
+  EXPECT_EQ(pictures.Face(0).size(), QSize(71, 96));
+  EXPECT_EQ(pictures.Face(0).devicePixelRatio(), 1.0);
+  EXPECT_EQ(Centre(pictures.Face(0)), CellColour(0, 0, 0));
+  EXPECT_EQ(Centre(pictures.Back()), kBack11);
+}
+
+TEST_F(CardPicturesTest, AtRatioTwoAPlayerSetIsScaledSmoothlyFromItsOwnCards) {
+  // A sheet of size "S" whose cells change colour at their middle column.
+  const QImage sheet =
+      test::Painted(425, 1380, [](int x, int) { return x % 85 < 42 ? qRgb(0, 0, 0) : qRgb(250, 250, 250); });
+  UsePlayerSheet(sheet);
+  CardPictures& pictures = Pictures();
+  pictures.SetDevicePixelRatio(2);
+  pictures.LoadCardSettings();
+  const QImage face = pictures.Face(5);
+  ASSERT_EQ(face.size(), QSize(170, 230));
+  // Smooth scaling leaves a step of grey at the change; a pixel-doubled
+  // copy would jump from black to white.
+  const int y = 100;
+  bool between = false;
+  for (int x = 70; x < 100; ++x) between = between || (qRed(face.pixel(x, y)) > 20 && qRed(face.pixel(x, y)) < 230);
+  EXPECT_TRUE(between);
 }
 
 TEST(CollectionIndexTest, FindsTheResourceOfAnExactDisplayName) {

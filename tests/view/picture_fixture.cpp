@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include "settings/settings.h"
+#include "view/device_pixels.h"
 #include "support/jpeg_writer.h"
 
 namespace orv::test {
@@ -33,6 +34,24 @@ QImage Painted(int width, int height, const std::function<QRgb(int x, int y)>& c
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) image.setPixel(x, y, colour(x, y));
   return image;
+}
+
+QImage SolidAt(qreal ratio, int width, int height, QRgb colour) {
+  QImage image = Solid(qRound(width * ratio), qRound(height * ratio), colour);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+::testing::AssertionResult BlockIs(const QImage& image, QPoint at, QRgb colour) {
+  const QRect block = DeviceRect(image, QRect(at, QSize(1, 1)));
+  if (block.isEmpty() || !image.rect().contains(block))
+    return ::testing::AssertionFailure() << "(" << at.x() << "," << at.y() << ") lies outside the picture";
+  for (int y = block.top(); y <= block.bottom(); ++y)
+    for (int x = block.left(); x <= block.right(); ++x)
+      if (image.pixel(x, y) != colour)
+        return ::testing::AssertionFailure() << "(" << at.x() << "," << at.y() << ") device (" << x << "," << y
+                                             << ") is " << std::hex << image.pixel(x, y) << ", not " << colour;
+  return ::testing::AssertionSuccess();
 }
 
 std::string PngBytes(const QImage& image) { return Encoded(image, "PNG"); }

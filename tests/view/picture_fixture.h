@@ -36,6 +36,12 @@ QRgb CellColour(int block, int row, int col);
 // (block = row / 3, row within the block = row % 3).
 QImage CardSheet(int cellWidth, int cellHeight, int rows, int block = 0);
 
+// A picture of `width` x `height` logical pixels at `ratio` device pixels
+// per logical one, every pixel `colour`.
+QImage SolidAt(qreal ratio, int width, int height, QRgb colour);
+// Every device pixel of logical pixel `at` is `colour`.
+::testing::AssertionResult BlockIs(const QImage& image, QPoint at, QRgb colour);
+
 // The centre pixel, the least JPEG or scaling touches.
 QRgb Centre(const QImage& image);
 

@@ -169,21 +169,33 @@ class PileDrawingTest : public test::DrawingTest {
 };
 
 TEST_F(PileDrawingTest, FortyCardStockIsDrawnSixPixelsUpAndLeftWithItsEdge) {
-  QPoint stored(100, 100);
-  DrawPileEdge(target, Pictures(), background, {{100, 100}, 40, kStockEdgeLimit, {71, 96}}, stored, false);
-  EXPECT_EQ(stored, QPoint(94, 94));
-  // The vertical strip: 7 columns ending at the card's right edge, the thinnest outermost.
-  EXPECT_EQ(target.pixel(170, 150), test::VerticalEdgeColour(15));
-  EXPECT_EQ(target.pixel(164, 150), test::VerticalEdgeColour(9));
-  EXPECT_EQ(target.pixel(163, 150), kTable);
-  // The horizontal strip along the bottom.
-  EXPECT_EQ(target.pixel(120, 195), test::HorizontalEdgeColour(15));
-  EXPECT_EQ(target.pixel(120, 189), test::HorizontalEdgeColour(9));
-  EXPECT_EQ(target.pixel(120, 188), kTable);
-  // What a thicker stock covered, above and left of this one, is clean again.
-  EXPECT_EQ(target.pixel(86, 150), kBackground);
-  EXPECT_EQ(target.pixel(120, 86), kBackground);
-  EXPECT_EQ(target.pixel(120, 95), kTable);
+  struct Case {
+    QPoint at;
+    QRgb colour;
+  };
+  const Case cases[] = {
+      // The vertical strip: 7 columns ending at the card's right edge, the thinnest outermost.
+      {{170, 150}, test::VerticalEdgeColour(15)},
+      {{164, 150}, test::VerticalEdgeColour(9)},
+      {{163, 150}, kTable},
+      // The horizontal strip along the bottom.
+      {{120, 195}, test::HorizontalEdgeColour(15)},
+      {{120, 189}, test::HorizontalEdgeColour(9)},
+      {{120, 188}, kTable},
+      // What a thicker stock covered, above and left of this one, is clean again.
+      {{86, 150}, kBackground},
+      {{120, 86}, kBackground},
+      {{120, 95}, kTable},
+  };
+  // On a HiDPI picture every logical pixel is a whole block of device pixels.
+  for (qreal ratio : {1.0, 2.0}) {
+    QImage onScreen = test::SolidAt(ratio, 300, 300, kTable);
+    const QImage clean = test::SolidAt(ratio, 300, 300, kBackground);
+    QPoint stored(100, 100);
+    DrawPileEdge(onScreen, Pictures(), clean, {{100, 100}, 40, kStockEdgeLimit, {71, 96}}, stored, false);
+    EXPECT_EQ(stored, QPoint(94, 94));
+    for (const auto& c : cases) EXPECT_TRUE(test::BlockIs(onScreen, c.at, c.colour)) << "ratio " << ratio;
+  }
 }
 
 TEST_F(PileDrawingTest, FoundationStopsAtTwoPixelsAndAPileInPlaceIsNotRepainted) {

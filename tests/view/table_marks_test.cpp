@@ -100,6 +100,18 @@ TEST(FoundationMarkTest, HatchesArePartialAndDifferFromEachOther) {
   EXPECT_TRUE(hasFullRow(hatches[1]));
 }
 
+// The pattern keeps to the card: a card half off the picture shows the
+// same part of its mark as it would on a larger picture.
+TEST(FoundationMarkTest, ACardPartlyOffThePictureShowsItsPartOfTheMark) {
+  for (int type : {1, 2, 3, 4, 5}) {
+    QImage cut = Solid(60, 60, kWhite);
+    QImage whole = Solid(200, 200, kWhite);
+    DrawFoundationMark(cut, QRect(-30, -45, 71, 96), type, 1);
+    DrawFoundationMark(whole, QRect(70, 55, 71, 96), type, 1);
+    EXPECT_EQ(cut, whole.copy(100, 100, 60, 60)) << type;
+  }
+}
+
 TEST(FoundationMarkTest, NoMarkOrAnUnknownOnePaintsNothing) {
   for (int type : {0, 6, -1}) EXPECT_TRUE(Marked(type).empty()) << type;
   QImage none;

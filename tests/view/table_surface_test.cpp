@@ -367,5 +367,60 @@ TEST_F(TableSurfaceTest, CompleteFoundationsAreMarkedAsTheSettingsSay) {
   }
 }
 
+// The same table on a HiDPI screen: places stay logical, every logical
+// pixel becomes a block of device pixels, and nothing is left unpainted
+// between neighbouring blocks at a ratio that is no whole number.
+TEST_F(TableSurfaceTest, AtAnyRatioCardsAndCornersLandOnTheirDevicePixels) {
+  SetPile(TableauRef(0), {{1, "0"}, {2, "1"}, {3, "1"}});
+  const QPoint third = kFirstPile + QPoint(0, kFaceDownStep + kFaceUpStep);
+  for (qreal ratio : {2.0, 1.5}) {
+    surface.Resize({400, 400}, ratio);
+    engine.events.TableChanged();
+    const QImage& table = surface.TableBuffer();
+    ASSERT_EQ(table.size(), (QSizeF(430, 430) * ratio).toSize());
+    struct Case {
+      QPoint at;
+      QRgb colour;
+    };
+    const Case cases[] = {
+        {kFirstPile + QPoint(35, 3), test::kBackColour},  {third + QPoint(35, 48), FaceColour(3)},
+        {third + QPoint(2, 95), FaceColour(3)},           {third + QPoint(70, 95), Background()},
+        {third + QPoint(35, 96), Background()},           {kFirstPile, Background()},
+    };
+    for (const auto& c : cases)
+      EXPECT_TRUE(test::BlockIs(table, c.at, c.colour)) << "ratio " << ratio << " at " << c.at.x() << "," << c.at.y();
+    // The top card's face, every device pixel of it but the rounded corners.
+    const QRect face = QRect(third, QSize(71, 96)).adjusted(0, 2, 0, -2);
+    for (int y = face.top(); y <= face.bottom(); ++y)
+      for (int x = face.left(); x <= face.right(); ++x)
+        ASSERT_NE(table.pixel(QPointF(QPointF(x, y) * ratio).toPoint()), Background()) << ratio << " " << x << "," << y;
+  }
+}
+
+TEST_F(TableSurfaceTest, AtRatioTwoPaintingCopiesTheExposedDevicePixels) {
+  surface.Resize({400, 400}, 2);
+  SetPile(TableauRef(0), {{3, "1"}});
+  engine.events.TableChanged();
+  QImage window(1000, 1000, QImage::Format_RGB32);
+  window.setDevicePixelRatio(2);
+  window.fill(Qt::black);
+  {
+    QPainter painter(&window);
+    surface.PaintWindow(painter, QRect(0, 150, 100, 100));
+    surface.PaintWindow(painter, QRect(380, 0, 80, 80));
+  }
+  // The window's device pixels are the table's, one for one.
+  const QRect exposed(0, 300, 200, 200);
+  for (int y = exposed.top(); y <= exposed.bottom(); y += 7)
+    for (int x = exposed.left(); x <= exposed.right(); x += 7)
+      ASSERT_EQ(window.pixel(x, y), surface.TableBuffer().pixel(x, y)) << x << "," << y;
+  EXPECT_TRUE(test::BlockIs(window, kFirstPile + QPoint(35, 40), FaceColour(3)));
+  EXPECT_TRUE(test::BlockIs(window, kFirstPile + QPoint(0, 95), Background())) << "the card's rounded corner";
+  EXPECT_TRUE(test::BlockIs(window, kFirstPile + QPoint(35, -1), qRgb(0, 0, 0))) << "outside the exposed part";
+  EXPECT_TRUE(test::BlockIs(window, {100, 200}, qRgb(0, 0, 0))) << "outside the exposed part";
+  EXPECT_TRUE(test::BlockIs(window, {399, 10}, Background())) << "inside the screen";
+  EXPECT_TRUE(test::BlockIs(window, {400, 10}, kDefaultBackgroundColour)) << "beyond the screen";
+}
+
 }  // namespace
 }  // namespace orv

@@ -34,6 +34,19 @@ inline constexpr std::array<CardSize, 5> kCardSizes{{
 
 const CardSize& CardSizeOf(char letter);
 
+// The high-resolution pictures a HiDPI screen scales its cards down from:
+// twice the extra-large size, in the image module under the letter "H".
+// Faces of the built-in sets, the joker, every built-in back and every
+// pile symbol have one.
+inline constexpr CardSize kHighResolution{'H', 2 * 102, 2 * 138};
+// The card sizes and the high-resolution size after them.
+inline constexpr std::array<CardSize, kCardSizes.size() + 1> WithHighResolution() {
+  std::array<CardSize, kCardSizes.size() + 1> sizes{};
+  for (std::size_t i = 0; i < kCardSizes.size(); ++i) sizes[i] = kCardSizes[i];
+  sizes.back() = kHighResolution;
+  return sizes;
+}
+
 // The magenta the game preview treats as transparent: the corner pixels of
 // every card-sized picture of the smallest size carry it, so that the
 // preview's miniatures look rounded.
@@ -86,8 +99,9 @@ inline constexpr std::array<int, 8> kBackNumbers{1, 3, 6, 7, 11, 14, 19, 20};
 inline constexpr int kDefaultBack = 11;
 // A back of this size: a dark outline, a white margin and the design inside.
 // Number 0 is the additional back of the "plus" folder; a null picture for
-// an unknown number.
-QImage PaintBack(int number, int width, int height);
+// an unknown number. The outline is `pixel` pixels wide (2 on the
+// high-resolution backs, twice the extra-large size).
+QImage PaintBack(int number, int width, int height, int pixel = 1);
 
 // The back designs. Each paints the inside of the margin as if it measured
 // 100 × 140 units; the painter is scaled to the real size, so a design

@@ -36,21 +36,20 @@ Design DesignOf(int number) {
 
 // A one-pixel outline along the edges, with the pixel inside each corner
 // set too: once the table cuts the three corner pixels the outline turns
-// the corner in a smooth step.
-void DrawOutline(QImage& back) {
-  const int right = back.width() - 1;
-  const int bottom = back.height() - 1;
-  for (int x = 0; x <= right; ++x) {
-    back.setPixelColor(x, 0, kCardOutline);
-    back.setPixelColor(x, bottom, kCardOutline);
-  }
-  for (int y = 0; y <= bottom; ++y) {
-    back.setPixelColor(0, y, kCardOutline);
-    back.setPixelColor(right, y, kCardOutline);
-  }
-  if (back.width() > CardSizeOf('L').width) {
-    for (QPoint inner : {QPoint(1, 1), QPoint(right - 1, 1), QPoint(1, bottom - 1), QPoint(right - 1, bottom - 1)}) {
-      back.setPixelColor(inner, kCardOutline);
+// the corner in a smooth step. On a back made of blocks of `pixel` pixels
+// each of those pixels is a block.
+void DrawOutline(QImage& back, int pixel) {
+  const int w = back.width();
+  const int h = back.height();
+  QPainter p(&back);
+  p.fillRect(0, 0, w, pixel, kCardOutline);
+  p.fillRect(0, h - pixel, w, pixel, kCardOutline);
+  p.fillRect(0, 0, pixel, h, kCardOutline);
+  p.fillRect(w - pixel, 0, pixel, h, kCardOutline);
+  if (w > CardSizeOf('L').width) {
+    for (QPoint inner : {QPoint(pixel, pixel), QPoint(w - 2 * pixel, pixel), QPoint(pixel, h - 2 * pixel),
+                         QPoint(w - 2 * pixel, h - 2 * pixel)}) {
+      p.fillRect(QRect(inner, QSize(pixel, pixel)), kCardOutline);
     }
   }
 }
@@ -220,7 +219,7 @@ void PaintRoses(QPainter& p) {
   p.drawRect(QRectF(1, 1, kDesignWidth - 2, kDesignHeight - 2));
 }
 
-QImage PaintBack(int number, int width, int height) {
+QImage PaintBack(int number, int width, int height, int pixel) {
   const Design design = DesignOf(number);
   if (!design) return {};
   QImage back = NewCanvas(width, height, Qt::white);
@@ -235,7 +234,7 @@ QImage PaintBack(int number, int width, int height) {
     p.scale(inside.width() / kDesignWidth, inside.height() / kDesignHeight);
     design(p);
   }
-  DrawOutline(back);
+  DrawOutline(back, pixel);
   MarkPreviewCorners(back);
   return back;
 }
@@ -247,6 +246,10 @@ bool AddCardBacks(const Modules& m, const Options& o) {
   for (int number : kBackNumbers) {
     const CardSize& size = CardSizeOf('B');
     ok = AddStandardPicture(m, BackName(size.letter, number), PaintBack(number, size.width, size.height)) && ok;
+    // Its outline as thick as the extra-large back's, doubled.
+    ok = AddStandardPicture(m, BackName(kHighResolution.letter, number),
+                            PaintBack(number, kHighResolution.width, kHighResolution.height, 2)) &&
+         ok;
   }
   for (const CardSize& size : kCardSizes) {
     if (size.letter == 'B') continue;

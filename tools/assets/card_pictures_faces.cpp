@@ -147,7 +147,7 @@ bool AddBuiltInSet(const Modules& m, const BuiltInSet& set) {
   auto deck = SvgDeck::Load(set.deck);
   if (!deck) return false;
   bool ok = true;
-  for (const CardSize& size : kCardSizes) {
+  for (const CardSize& size : WithHighResolution()) {
     for (int suit = 0; suit < 4; ++suit) {
       QImage sheet = NewCanvas(kSheetColumns * size.width, kSuitRows * size.height, Qt::white);
       const std::string name = std::string("C") + size.letter + set.number + kSuitLetters[suit];
@@ -161,7 +161,7 @@ bool AddJokers(const Modules& m) {
   auto deck = SvgDeck::Load(kJokerDeck);
   if (!deck) return false;
   bool ok = true;
-  for (const CardSize& size : kCardSizes) {
+  for (const CardSize& size : WithHighResolution()) {
     const QImage joker = deck->Render(deck->JokerElement(), size);
     ok = !joker.isNull() && AddStandardPicture(m, std::string("JOKER_") + size.letter, joker) && ok;
   }

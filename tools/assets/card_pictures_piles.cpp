@@ -249,7 +249,7 @@ QImage PaintStackEdge(int index, const CardSize& size) {
 
 bool AddPileSymbols(const Modules& m) {
   bool ok = true;
-  for (const CardSize& size : kCardSizes) {
+  for (const CardSize& size : WithHighResolution()) {
     for (const Symbol& symbol : kSymbols) {
       ok = AddStandardPicture(m, SymbolName(size.letter, symbol.code), PaintPileSymbol(symbol.code, size)) && ok;
     }
