@@ -6,12 +6,13 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QTextBlock>
 #include <QTextCursor>
 
 #include <gtest/gtest.h>
