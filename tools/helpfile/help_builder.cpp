@@ -113,8 +113,7 @@ std::string PageTitle(std::string_view html) {
   const std::string text(html);
   std::smatch m;
   if (!std::regex_search(text, m, kTitle)) return {};
-  // The title as the reader sees it, entities decoded; HtmlText reads a
-  // page's body, so give it the title as one.
+  // As the reader sees it: entities decoded, blanks collapsed.
   return HtmlText(m[1].str());
 }
 
