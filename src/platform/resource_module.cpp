@@ -49,6 +49,19 @@ bool IsResourceName(std::string_view name) {
   return true;
 }
 
+bool IsEntryName(std::string_view name) {
+  if (name.empty() || name.size() > 255) return false;
+  size_t start = 0;
+  for (;;) {
+    const size_t slash = name.find('/', start);
+    const size_t end = slash == std::string_view::npos ? name.size() : slash;
+    const std::string_view part = name.substr(start, end - start);
+    if (part == ".." || !IsResourceName(part)) return false;
+    if (slash == std::string_view::npos) return true;
+    start = slash + 1;
+  }
+}
+
 std::string ResourceEntryName(ResourceKind kind, std::string_view name) {
   const Layout layout = LayoutOf(kind);
   std::string entry(layout.folder);
@@ -138,6 +151,11 @@ std::optional<std::string> ResourceModule::Picture(std::string_view name) const 
 
 std::optional<std::string> ResourceModule::Sound(std::string_view name) const {
   return Entry(ResourceKind::Sound, name);
+}
+
+std::optional<std::string> ResourceModule::File(std::string_view entryName) const {
+  if (!IsEntryName(entryName)) return std::nullopt;
+  return ReadEntry(std::string(entryName));
 }
 
 std::optional<std::string> ResourceModule::Raw(std::string_view name) const { return Entry(ResourceKind::Raw, name); }

@@ -9,7 +9,8 @@
 //   sounds/NAME.wav        a sound (RIFF WAVE)
 //   raw/NAME               raw bytes (JPEG backgrounds of the containers)
 //
-// ResourceWriter (resource_writer.h) writes this layout.
+// ResourceWriter (resource_writer.h) writes this layout. Archives of other
+// layouts (the help bundle) are read entry by entry with File.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,10 @@ inline constexpr std::uint64_t kMaxResourceSize = 64u * 1024 * 1024;
 // "\" or control characters. Other names are never found.
 bool IsResourceName(std::string_view name);
 
+// An entry name File may be asked for: a resource name's rules, except that
+// "/" may separate folders (not first or last, no empty or ".." parts).
+bool IsEntryName(std::string_view name);
+
 // The archive entry holding a resource ("sounds/Won.wav"); the cursor's hot
 // spot lies beside its picture ("cursors/CUR_ARROW1A.hot").
 std::string ResourceEntryName(ResourceKind kind, std::string_view name);
@@ -57,6 +62,9 @@ class ResourceModule {
   std::optional<std::string> Picture(std::string_view name) const;
   std::optional<std::string> Sound(std::string_view name) const;
   std::optional<std::string> Raw(std::string_view name) const;
+  // Bytes of any entry by its full name ("3018.html"), found without regard
+  // to case; nullopt as for the resources.
+  std::optional<std::string> File(std::string_view entryName) const;
   // A missing or malformed hot spot reads as (0, 0): the picture is still a
   // usable cursor.
   std::optional<CursorResource> Cursor(std::string_view name) const;

@@ -70,6 +70,12 @@ bool ResourceWriter::AddRaw(std::string_view name, std::string bytes) {
   return Add(ResourceKind::Raw, name, std::move(bytes));
 }
 
+bool ResourceWriter::AddFile(std::string_view entryName, std::string bytes) {
+  if (!IsEntryName(entryName) || bytes.size() > kMaxResourceSize) return false;
+  Put(std::string(entryName), Entry{{}, std::move(bytes), true, true});
+  return true;
+}
+
 std::size_t ResourceWriter::size() const {
   std::size_t n = 0;
   for (const auto& item : entries_) n += item.second.resource ? 1 : 0;

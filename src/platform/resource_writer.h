@@ -29,8 +29,11 @@ class ResourceWriter {
   bool AddCursor(std::string_view name, std::string png, int hotX, int hotY);
   bool AddSound(std::string_view name, std::string wav);
   bool AddRaw(std::string_view name, std::string bytes);
+  // Any entry by its full name (see IsEntryName), deflated: archives of
+  // other layouts hold text that packs well.
+  bool AddFile(std::string_view entryName, std::string bytes);
 
-  // Resources added so far (a cursor counts once).
+  // Resources and files added so far (a cursor counts once).
   std::size_t size() const;
 
   // The archive's bytes; nullopt when the archive could not be built.

@@ -252,6 +252,33 @@ TEST(ResourceModule, StrangeEntryNamesAreNeverFoundNorListed) {
   }
 }
 
+// Archives of other layouts (the help bundle) name their entries freely,
+// but a name can still never climb out of the archive or hide a folder.
+TEST(ResourceModule, FilesOfAnyLayoutReadByFullEntryName) {
+  test::TempDir dir;
+  ResourceWriter w;
+  ASSERT_TRUE(w.AddFile("3018.html", "<p>Spider</p>"));
+  ASSERT_TRUE(w.AddFile("pages/index.txt", std::string(5000, 'i')));
+  ASSERT_TRUE(w.AddPicture("CB001H", "png:card"));
+  for (const char* refused : {"", "/3018.html", "pages/", "pages//index.txt", "../3018.html", "a\\b", "tab\t"})
+    EXPECT_FALSE(w.AddFile(refused, "x")) << refused;
+  auto module = OpenBytes(dir, *w.Bytes());
+  ASSERT_NE(module, nullptr);
+  struct Case { std::string entry; std::optional<std::string> expected; };
+  const Case cases[] = {
+      {"3018.html", "<p>Spider</p>"},
+      {"3018.HTML", "<p>Spider</p>"},
+      {"PAGES/Index.txt", std::string(5000, 'i')},
+      {"pictures/CB001H.png", "png:card"},  // the resources are entries too
+      {"index.txt", std::nullopt},
+      {"pages/../3018.html", std::nullopt},
+      {"pages", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(module->File(c.entry), c.expected) << c.entry;
+  EXPECT_TRUE(module->PictureNames() == Names{"CB001H"}) << "files are no pictures";
+}
+
 TEST(ResourceModule, CannotLoadMessageNamesThePathAsTried) {
   // A case-sensitive file system has no "/opt/orvane/sol.rgf" beside "/Opt/Orvane/SOL.RGF".
   EXPECT_EQ(CannotLoadModuleMessage("/Opt/Orvane/SOL.RGF"), "Can't find/load /Opt/Orvane/SOL.RGF");
