@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include "common/program.h"
+#include "games/help_topics.h"
+#include "platform/files.h"
 #include "platform/resource_module.h"
 #include "play/engine.h"
 #include "play/new_deal.h"
@@ -22,6 +24,7 @@
 #include "settings/settings.h"
 #include "settings/window_state.h"
 #include "shell/advanced_form.h"
+#include "shell/help_window.h"
 #include "shell/table_widget.h"
 #include "shell/window_layout.h"
 #include "view/card_pictures.h"
@@ -62,7 +65,10 @@ const char* CursorName(int value) {
 
 }  // namespace
 
-MainWindow::MainWindow(Engine& engine, const ResourceModule* imageModule) : engine_(engine), module_(imageModule) {
+MainWindow::MainWindow(Engine& engine, const ResourceModule* imageModule)
+    : engine_(engine),
+      module_(imageModule),
+      help_(std::make_unique<HelpService>(engine.host, ResolvePath(engine.folders.program, kHelpFileName))) {
   BuildCommands();
   BuildMenus();
   BuildToolbar();
@@ -419,9 +425,9 @@ void MainWindow::ToggleFullScreen() {
   raise();
 }
 
-void MainWindow::ShowRules(int /*game*/) {}
+void MainWindow::ShowRules(int game) { help_->ShowRules(engine_, game); }
 
-void MainWindow::ShowContents() {}
+void MainWindow::ShowContents() { help_->ShowContents(); }
 
 void MainWindow::ShowAbout() {
   PlaySoundOnce(engine_, "About", true);

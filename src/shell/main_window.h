@@ -16,6 +16,7 @@ namespace orv {
 
 class CardPictures;
 class Engine;
+class HelpService;
 class ResourceModule;
 class TableSurface;
 class TableWidget;
@@ -39,6 +40,7 @@ class MainWindow : public QMainWindow {
   void RedoCommand();
   void ToggleAutoplay();
   void ToggleFullScreen();
+  // The rules of a game (-1: the current one) in the help's rules window.
   void ShowRules(int game = -1);
   void ShowContents();
   void ShowAbout();
@@ -56,6 +58,7 @@ class MainWindow : public QMainWindow {
   bool IsFullScreen() const { return fullScreen_; }
   bool FirstActivationPending() const { return firstActivationPending_; }
   GameToolbar* toolbar() const { return toolbar_; }
+  HelpService& help() const { return *help_; }
   TableSurface* surface() const { return surface_.get(); }
 
  protected:
@@ -86,6 +89,7 @@ class MainWindow : public QMainWindow {
   TableWidget* table_ = nullptr;
   View* formerView_ = nullptr;
   GameToolbar* toolbar_ = nullptr;
+  std::unique_ptr<HelpService> help_;
 
   QAction* newGame_ = nullptr;
   QAction* openGame_ = nullptr;

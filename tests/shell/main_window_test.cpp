@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "common/text.h"
+#include "games/help_topics.h"
 #include "platform/recording_host.h"
 #include "platform/resource_module.h"
 #include "play/engine.h"
 #include "settings/settings.h"
+#include "shell/help_window.h"
 #include "shell/table_widget.h"
 #include "support/temp_dir.h"
 #include "view/card_pictures.h"
@@ -41,6 +43,10 @@ class MainWindowTest : public ::testing::Test {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     program.Write("GAMES.DAT", bytes.str());
+    std::ifstream help(test::ProgramDir() + "tavrelin.hlp", std::ios::binary);
+    std::ostringstream helpBytes;
+    helpBytes << help.rdbuf();
+    program.Write("tavrelin.hlp", helpBytes.str());
     module = ResourceModule::Open(test::ProgramDir() + "SOL.RGF");
     ASSERT_TRUE(module) << "the build writes SOL.RGF beside the program";
     engine = StartEngine(host, program.path(), home.path());
@@ -166,6 +172,17 @@ TEST_F(MainWindowTest, F2DealsANewGame) {
   const std::string first = engine->session.Get(sr::DealNumber);
   QTest::keyClick(&window, Qt::Key_F2);
   EXPECT_NE(engine->session.Get(sr::DealNumber), first);
+}
+
+TEST_F(MainWindowTest, F1ShowsTheRulesOfTheGameInPlay) {
+  MainWindow window(*engine, module.get());
+  window.show();
+  QApplication::processEvents();
+  QTest::keyClick(&window, Qt::Key_F1);
+  const HelpWindow* rules = window.help().Window(kHelpWindowRules);
+  ASSERT_NE(rules, nullptr);
+  EXPECT_EQ(rules->CurrentTopic(), 3018);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 class HiDpiWindowTest : public MainWindowTest {
