@@ -80,6 +80,16 @@ class Engine {
     return catalogue.LoadGameParameters(host, session, game.params, game.pileRules);
   }
 
+  // Makes game `number` of the catalogue the current game and loads it.
+  // False, with nothing changed, when the catalogue lacks the game; false
+  // after the host's message when the definitions file cannot give it whole.
+  bool SetCurrentGame(int number) {
+    if (catalogue.FindGameColumn(number) < 0) return false;
+    session.Put(sr::GameNumber, std::to_string(number));
+    session.Put(sr::GameName, catalogue.GameName(number));
+    return LoadCurrentGame();
+  }
+
  private:
   NullView noView_;
 };
