@@ -1,26 +1,60 @@
-// Start-up: the engine first (data folder, settings, catalogue), then the
-// window. A missing definitions file ends the program after its message; an
-// unexpected error anywhere ends it through the error boundary.
+// Start-up: the command line, the engine (data folder, settings, catalogue),
+// then the window. A missing definitions file ends the program after its
+// message; an unexpected error anywhere ends it through the error boundary.
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
+#include <algorithm>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/resource_module.h"
+#include "play/command_line.h"
 #include "play/engine.h"
+#include "settings/settings.h"
 #include "shell/error_boundary.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
 
 namespace {
 
-int RunProgram(const orv::ErrorBoundary& boundary) {
+// --- Command line (play/command_line.h) ---
+
+int CommandLineError(std::string_view text) {
+  std::cerr << "orvane: " << text << '\n';
+  return orv::kCommandLineErrorStatus;
+}
+
+// ORVANE_QUIT_AFTER_DRAW=1 ends the program once the table has first been
+// painted: the start-up timing script (bench/) measures up to that moment.
+class QuitAfterFirstPaint : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// --- Start-up ---
+
+int RunProgram(const orv::ErrorBoundary& boundary, const orv::CommandLine& options) {
   QApplication::setApplicationName(QStringLiteral("Orvane 2003"));
 
   orv::QtHost host;
-  auto engine = orv::StartEngine(host, orv::ExecutableFolder(), orv::UserDataHome());
+  // A folder, game or deal the program cannot follow ends it before any window.
+  std::string dataFolder;
+  if (options.dataFolder) {
+    const auto usable = orv::UsableDataFolder(*options.dataFolder);
+    if (!usable) return CommandLineError("cannot create or write the data folder '" + *options.dataFolder + "'");
+    dataFolder = *usable;
+  }
+  auto engine = orv::StartEngine(host, orv::ExecutableFolder(), orv::UserDataHome(), dataFolder);
   if (!engine) return 1;
+  if (const std::string error = orv::ApplyCommandLine(*engine, options); !error.empty()) return CommandLineError(error);
 
   // Pictures, cursors and sounds: without them the program cannot go on.
   const std::string modulePath = orv::ResolvePath(engine->folders.program, "SOL.RGF");
@@ -34,8 +68,11 @@ int RunProgram(const orv::ErrorBoundary& boundary) {
   // Closing saves nothing of its own yet: a preference is written the moment
   // it changes. Whatever closing comes to save belongs in boundary.saveData
   // too, so that an unexpected error keeps it as well.
-  orv::MainWindow window(*engine, resources.get());
+  QuitAfterFirstPaint quitAfterDraw;
+  orv::MainWindow window(*engine, resources.get(), orv::FirstDeal{.asked = options.deal.has_value()});
   host.SetMainWindow(&window);
+  if (qEnvironmentVariableIntValue("ORVANE_QUIT_AFTER_DRAW") == 1 && window.centralWidget())
+    window.centralWidget()->installEventFilter(&quitAfterDraw);
   const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
   window.resize(screen.width() - 150, screen.height() - 150);
   window.move(50, 50);
@@ -50,11 +87,26 @@ int RunProgram(const orv::ErrorBoundary& boundary) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Read before Qt starts, so that --help and --version need no display.
+  // Qt's own options are not taken; its environment variables
+  // (QT_QPA_PLATFORM, QT_SCALE_FACTOR) do the same.
+  const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  const orv::ParsedCommandLine command = orv::ParseCommandLine(args);
+  if (!command.error.empty()) return CommandLineError(command.error);
+  if (command.options.action == orv::CommandLine::Action::Help) {
+    std::cout << orv::CommandLineUsage();
+    return 0;
+  }
+  if (command.options.action == orv::CommandLine::Action::Version) {
+    std::cout << orv::VersionText() << '\n';
+    return 0;
+  }
+
   orv::ErrorBoundary boundary;
   // Outlives the program inside, so that a failure there still shows its box.
   std::unique_ptr<orv::Application> app;
   return boundary.Run([&] {
     app = std::make_unique<orv::Application>(argc, argv, boundary);
-    return RunProgram(boundary);
+    return RunProgram(boundary, command.options);
   });
 }

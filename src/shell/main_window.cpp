@@ -12,7 +12,8 @@
 
 namespace orv {
 
-MainWindow::MainWindow(Engine& engine, const ResourceModule* imageModule) : engine_(engine) {
+MainWindow::MainWindow(Engine& engine, const ResourceModule* imageModule, FirstDeal firstDeal)
+    : engine_(engine), firstDeal_(firstDeal) {
   setWindowTitle(QStringLiteral("Orvane 2003"));
   if (engine_.CurrentGame() < 0) ShowSummary();
   else StartTable(imageModule);
@@ -37,7 +38,7 @@ void MainWindow::StartTable(const ResourceModule* imageModule) {
   engine_.view = surface_.get();
   // Laid out for the size the window has now; showing it lays out again.
   table->LayOut();
-  DealNewGame(engine_);
+  DealFirstGame(engine_, firstDeal_);
 }
 
 void MainWindow::ShowSummary() {

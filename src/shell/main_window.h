@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include "play/new_deal.h"
+
 namespace orv {
 
 class CardPictures;
@@ -17,8 +19,9 @@ class View;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // `imageModule` ("SOL.RGF") must outlive the window.
-  MainWindow(Engine& engine, const ResourceModule* imageModule);
+  // `imageModule` ("SOL.RGF") must outlive the window. The first table is
+  // dealt as `firstDeal` says (DealFirstGame).
+  MainWindow(Engine& engine, const ResourceModule* imageModule, FirstDeal firstDeal = {});
   ~MainWindow() override;
 
  private:
@@ -27,6 +30,7 @@ class MainWindow : public QMainWindow {
   QString Summary() const;
 
   Engine& engine_;
+  FirstDeal firstDeal_;
   std::unique_ptr<CardPictures> pictures_;
   std::unique_ptr<TableSurface> surface_;
   View* formerView_ = nullptr;
