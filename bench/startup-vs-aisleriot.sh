@@ -66,6 +66,12 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 
+fail() {
+  echo "$1 ($kind); its messages:" >&2
+  cat "$work/program.log" >&2
+  exit 1
+}
+
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # The hash of window $1's pixels, kept in $work/shot.ppm; "none" when unreadable.
@@ -101,7 +107,7 @@ measure() {
   while [ -z "$window" ]; do
     window=$(xdotool search --onlyvisible --class "$class" 2>/dev/null | head -n1 || true)
     [ -n "$window" ] || sleep 0.01
-    [ $(($(now_ms) - start)) -lt 60000 ] || { echo "no $class window within a minute" >&2; exit 1; }
+    [ $(($(now_ms) - start)) -lt 60000 ] || fail "no $class window within a minute"
   done
   local previous="" since=0 same=0 drawn=""
   while [ -z "$drawn" ]; do
@@ -116,7 +122,7 @@ measure() {
       since=$at
     fi
     previous=$current
-    [ $((at - start)) -lt 60000 ] || { echo "no $class table within a minute" >&2; exit 1; }
+    [ $((at - start)) -lt 60000 ] || fail "no $class table within a minute"
   done
   kill "$(pgrep -P "$time_pid")"
   wait "$time_pid" || true
