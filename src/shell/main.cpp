@@ -30,7 +30,8 @@ int CommandLineError(std::string_view text) {
 }
 
 // ORVANE_QUIT_AFTER_DRAW=1 ends the program once the table has first been
-// painted: the start-up timing script (bench/) measures up to that moment.
+// painted, for the start-up timing script in bench/. The quit takes effect
+// back in the main loop: after the first deal, when that is animated.
 class QuitAfterFirstPaint : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -33,11 +33,14 @@ version=$("$prefix/bin/orvane" --version)
 # Started through the launcher, the program finds its data files, draws its
 # table and leaves its own folder as it was.
 home="$prefix/home"
+settings="$home/data/Orvane Quillmere/Cfg.dat"
 mkdir -m 700 "$home"
+mkdir -p "$(dirname "$settings")"
+printf '[Preference]\nDeal_Animation=N\n' >"$settings"  # no need to watch the deal
 before=$(find "$program" | sort)
 QT_QPA_PLATFORM=offscreen ORVANE_QUIT_AFTER_DRAW=1 XDG_RUNTIME_DIR="$home" XDG_DATA_HOME="$home/data" \
   "$prefix/bin/orvane" >/dev/null 2>"$home/stderr" || fail "the installed program failed: $(cat "$home/stderr")"
-[ -f "$home/data/Orvane Quillmere/Cfg.dat" ] || fail "the player's settings were not written to the data folder"
+grep -q '^User001=Player 1' "$settings" || fail "the first start wrote no players into the data folder"
 [ "$(find "$program" | sort)" = "$before" ] || fail "the program wrote into its own folder"
 
 skipped=()

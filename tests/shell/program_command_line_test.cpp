@@ -84,14 +84,16 @@ TEST(ProgramCommandLine, HelpAndVersionAnswerWithoutADisplay) {
 }
 
 // The options accepted, the program starts, draws its table, and (asked to
-// by the timing switch) ends; the named folder holds the player's settings.
+// by the timing switch) ends; the first start writes its players into the
+// named folder.
 TEST(ProgramCommandLine, AGameDealAndFolderItCanFollowStartTheTable) {
   test::TempDir home;
+  home.Write("player/Cfg.dat", "[Preference]\nDeal_Animation=N\n");  // no need to watch the deal
   const Outcome r = RunProgram({"--game", "180", "--deal", "1234567890123", "--data-folder",
                                 QString::fromStdString(home / "player")},
                                home, true);
   EXPECT_EQ(r.status, 0) << r.err.toStdString();
-  EXPECT_TRUE(home.Exists("player/Cfg.dat"));
+  EXPECT_NE(home.Read("player/Cfg.dat").find("User001=Player 1"), std::string::npos) << home.Read("player/Cfg.dat");
   EXPECT_FALSE(home.Exists("data")) << "the usual data folder is left alone";
 }
 
