@@ -3,8 +3,10 @@
 // measure the real game rather than a hand-made copy of its parameters.
 #pragma once
 
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "cli_host.h"
 #include "play/engine.h"
@@ -14,10 +16,18 @@ namespace orv::bench {
 
 inline constexpr int kSpider = 18;
 
+// A player folder of the benchmarks' own: what a benchmark saves (a card
+// size the game chose) never lands in the folder it was started from.
+inline std::string BenchDataFolder() {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvane-bench";
+  std::filesystem::create_directories(folder);
+  return folder.string() + "/";
+}
+
 struct SpiderGame {
   std::ostringstream quiet;
   cli::CliHost host{quiet};
-  Engine e{host, Folders{ORVANE_PROGRAM_DIR "/", {}}};
+  Engine e{host, Folders{ORVANE_PROGRAM_DIR "/", BenchDataFolder()}};
 
   explicit SpiderGame(const char* deal = "1234567890123") {
     host.SetQuiet(true);

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   gnome-cards-data kdegames-card-data-kf5 breeze-icon-theme fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -15,4 +15,11 @@ DealDigits ParseDealNumber(std::string_view text) {
   return d;
 }
 
+bool IsDealNumber(std::string_view text) {
+  if (text.empty() || text.size() > kDealDigitCount) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 }  // namespace orv

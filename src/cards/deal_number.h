@@ -16,4 +16,8 @@ using DealDigits = std::array<int, kDealDigitCount>;
 // gives a deal (the same one every time).
 DealDigits ParseDealNumber(std::string_view text);
 
+// Whether a deal number typed by a player (a friend's deal to replay) is
+// well formed: 1 to 13 digits and nothing else.
+bool IsDealNumber(std::string_view text);
+
 }  // namespace orv

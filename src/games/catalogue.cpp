@@ -51,6 +51,12 @@ std::string CatalogueLineFault(std::string_view line) {
 Catalogue::Catalogue(std::string programFolder, std::string dataFolder)
     : programFolder_(std::move(programFolder)), dataFolder_(std::move(dataFolder)) {}
 
+std::optional<int> ParseGameNumber(std::string_view text) {
+  const auto game = ParseInt(text);
+  if (!game || *game < 0 || *game > kLastGame) return std::nullopt;
+  return static_cast<int>(*game);
+}
+
 // The files were named on a system that ignores case; any spelling is found.
 std::string Catalogue::DefinitionsPath() const { return ResolvePath(programFolder_, kDefinitionsFileName); }
 std::string Catalogue::CustomGamesPath() const { return ResolvePath(dataFolder_, kCustomGamesFileName); }

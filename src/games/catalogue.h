@@ -19,6 +19,11 @@ inline constexpr std::string_view kCustomGamesFileName = "GAM_CUST.DAT";
 inline constexpr int kFirstCustomGame = 8000;
 inline constexpr int kCustomGroup = 800;
 
+// A game number as a player types it, 0 to 999 (custom games left out);
+// nullopt for anything else. Whether a game has that number is the
+// catalogue's answer (FindGameColumn).
+std::optional<int> ParseGameNumber(std::string_view text);
+
 // The lines of every section that starts with `header` (compared exactly,
 // case-sensitively, at the start of a line), concatenated, up to the next
 // line beginning with "[".

@@ -80,6 +80,16 @@ class Engine {
     return catalogue.LoadGameParameters(host, session, game.params, game.pileRules);
   }
 
+  // Makes game `number` of the catalogue the current game and loads it.
+  // False, with nothing changed, when the catalogue lacks the game; false
+  // after the host's message when the definitions file cannot give it whole.
+  bool SetCurrentGame(int number) {
+    if (catalogue.FindGameColumn(number) < 0) return false;
+    session.Put(sr::GameNumber, std::to_string(number));
+    session.Put(sr::GameName, catalogue.GameName(number));
+    return LoadCurrentGame();
+  }
+
  private:
   NullView noView_;
 };
@@ -87,6 +97,10 @@ class Engine {
 // The start-up sequence up to the first game: data folder, settings,
 // catalogue, and the current game's rules. Null after a fatal message
 // (no definitions file, or no catalogue in it): the program must then end.
-std::unique_ptr<Engine> StartEngine(Host& host, std::string_view programFolder, std::string_view userDataHome);
+// A `dataFolder` given (one UsableDataFolder accepted) is the player's folder
+// in place of the one the pointer file leads to; the pointer file is then
+// neither read nor written.
+std::unique_ptr<Engine> StartEngine(Host& host, std::string_view programFolder, std::string_view userDataHome,
+                                    std::string_view dataFolder = {});
 
 }  // namespace orv

@@ -11,6 +11,11 @@ void DealNewGame(Engine& engine) {
   DealCurrentGame(engine);
 }
 
+void DealFirstGame(Engine& engine, FirstDeal first) {
+  if (first.asked) DealCurrentGame(engine);
+  else DealNewGame(engine);
+}
+
 void DealCurrentGame(Engine& engine) {
   Game& g = engine.game;
   g.pileRules.Restore(g.params);

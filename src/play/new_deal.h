@@ -14,4 +14,13 @@ void DealNewGame(Engine& engine);
 // deal asked for by number).
 void DealCurrentGame(Engine& engine);
 
+// How the first table of a run is dealt. A deal asked for by number (on the
+// command line) is already in the session record and must not be replaced
+// by a drawn one.
+struct FirstDeal {
+  bool asked = false;
+};
+// DealCurrentGame for an asked deal, DealNewGame otherwise.
+void DealFirstGame(Engine& engine, FirstDeal first);
+
 }  // namespace orv

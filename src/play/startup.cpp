@@ -1,10 +1,14 @@
 #include "play/engine.h"
 
+#include "platform/files.h"
+
 namespace orv {
 
-std::unique_ptr<Engine> StartEngine(Host& host, std::string_view programFolder, std::string_view userDataHome) {
+std::unique_ptr<Engine> StartEngine(Host& host, std::string_view programFolder, std::string_view userDataHome,
+                                    std::string_view dataFolder) {
   BusyPointer busy(host);
-  Folders folders{std::string(programFolder), ResolveDataFolder(host, programFolder, userDataHome)};
+  Folders folders{std::string(programFolder), dataFolder.empty() ? ResolveDataFolder(host, programFolder, userDataHome)
+                                                                 : WithTrailingSlash(dataFolder)};
   auto engine = std::make_unique<Engine>(host, std::move(folders));
   engine->startup = ReadStartupSettings(host, engine->Settings(), engine->session);
   engine->game.autoplay = engine->startup.autoplay;

@@ -219,6 +219,19 @@ std::string ResolveDataFolder(Host& host, std::string_view programFolder, std::s
   return folder;
 }
 
+std::optional<std::string> UsableDataFolder(std::string_view folder) {
+  if (folder.empty()) return std::nullopt;
+  std::error_code ec;
+  const std::string absolute = WithTrailingSlash(std::filesystem::absolute(std::filesystem::path(folder), ec).string());
+  if (ec || !CreateFolders(absolute)) return std::nullopt;
+  // Permission bits say too little (root may write anywhere but on a
+  // read-only disk): a file made and removed is the proof.
+  const auto probe = CreateTempFile(absolute, "orv");
+  if (!probe) return std::nullopt;
+  RemoveFile(*probe);
+  return absolute;
+}
+
 std::string SettingsPath(std::string_view dataFolder, const SessionRecord& record) {
   return ResolvePath(dataFolder, record.Get(sr::SettingsFileName));
 }

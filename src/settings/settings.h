@@ -23,6 +23,12 @@ inline constexpr std::string_view kPreferenceSection = "Preference";
 // own); when empty, the program folder's "Data/" is used. The result ends in "/".
 std::string ResolveDataFolder(Host& host, std::string_view programFolder, std::string_view userDataHome);
 
+// A data folder the player names in place of the resolved one: made
+// absolute (against the current folder), created when missing, and proved
+// writable by making and removing a file in it. The folder with a trailing
+// "/", or nullopt when it cannot be used.
+std::optional<std::string> UsableDataFolder(std::string_view folder);
+
 // The data folder + the settings file name held in the session record.
 std::string SettingsPath(std::string_view dataFolder, const SessionRecord& record);
 

@@ -1,13 +1,20 @@
-// Start-up: the engine first (data folder, settings, catalogue), then the
-// window. A missing definitions file ends the program after its message; an
-// unexpected error anywhere ends it through the error boundary.
+// Start-up: the command line, the engine (data folder, settings, catalogue),
+// the splash, then the window. A missing definitions file ends the program
+// after its message; an unexpected error anywhere ends it through the error
+// boundary.
 #include <QApplication>
 #include <QPixmap>
+#include <QTimer>
 
+#include <algorithm>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/resource_module.h"
+#include "play/command_line.h"
 #include "play/engine.h"
 #include "play/program_folder.h"
 #include "play/sounds.h"
@@ -19,12 +26,36 @@
 
 namespace {
 
-int RunProgram(orv::ErrorBoundary& boundary) {
+int CommandLineError(std::string_view text) {
+  std::cerr << "orvane: " << text << '\n';
+  return orv::kCommandLineErrorStatus;
+}
+
+// ORVANE_QUIT_AFTER_DRAW=1 ends the program once the table has first been
+// painted, for the start-up timing script in bench/. The quit takes effect
+// back in the main loop: after the first deal, when that is animated.
+class QuitAfterFirstPaint : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+int RunProgram(orv::ErrorBoundary& boundary, const orv::CommandLine& options) {
   QApplication::setApplicationName(QStringLiteral("Orvane 2003"));
 
   orv::QtHost host;
-  auto engine = orv::StartEngine(host, orv::ExecutableFolder(), orv::UserDataHome());
+  // A folder, game or deal the program cannot follow ends it before any window.
+  std::string dataFolder;
+  if (options.dataFolder) {
+    const auto usable = orv::UsableDataFolder(*options.dataFolder);
+    if (!usable) return CommandLineError("cannot create or write the data folder '" + *options.dataFolder + "'");
+    dataFolder = *usable;
+  }
+  auto engine = orv::StartEngine(host, orv::ExecutableFolder(), orv::UserDataHome(), dataFolder);
   if (!engine) return 1;
+  if (const std::string error = orv::ApplyCommandLine(*engine, options); !error.empty()) return CommandLineError(error);
 
   // Pictures, cursors and sounds: without them the program cannot go on.
   const std::string modulePath = orv::ResolvePath(engine->folders.program, "SOL.RGF");
@@ -50,9 +81,12 @@ int RunProgram(orv::ErrorBoundary& boundary) {
 
   // A preference is written the moment it changes; closing saves the
   // window's place, and so does an unexpected error.
-  orv::MainWindow window(*engine, resources.get());
+  QuitAfterFirstPaint quitAfterDraw;
+  orv::MainWindow window(*engine, resources.get(), orv::FirstDeal{.asked = options.deal.has_value()});
   host.SetMainWindow(&window);
   boundary.saveData = [&window] { window.SaveWindowKeys(); };
+  if (qEnvironmentVariableIntValue("ORVANE_QUIT_AFTER_DRAW") == 1 && window.centralWidget())
+    window.centralWidget()->installEventFilter(&quitAfterDraw);
   window.RestoreWindowState();
   splash.hide();
   window.repaint();
@@ -67,11 +101,26 @@ int RunProgram(orv::ErrorBoundary& boundary) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Read before Qt starts, so that --help and --version need no display.
+  // Qt's own options are not taken; its environment variables
+  // (QT_QPA_PLATFORM, QT_SCALE_FACTOR) do the same.
+  const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  const orv::ParsedCommandLine command = orv::ParseCommandLine(args);
+  if (!command.error.empty()) return CommandLineError(command.error);
+  if (command.options.action == orv::CommandLine::Action::Help) {
+    std::cout << orv::CommandLineUsage();
+    return 0;
+  }
+  if (command.options.action == orv::CommandLine::Action::Version) {
+    std::cout << orv::VersionText() << '\n';
+    return 0;
+  }
+
   orv::ErrorBoundary boundary;
   // Outlives the program inside, so that a failure there still shows its box.
   std::unique_ptr<orv::Application> app;
   return boundary.Run([&] {
     app = std::make_unique<orv::Application>(argc, argv, boundary);
-    return RunProgram(boundary);
+    return RunProgram(boundary, command.options);
   });
 }

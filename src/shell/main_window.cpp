@@ -65,9 +65,10 @@ const char* CursorName(int value) {
 
 }  // namespace
 
-MainWindow::MainWindow(Engine& engine, const ResourceModule* imageModule)
+MainWindow::MainWindow(Engine& engine, const ResourceModule* imageModule, FirstDeal firstDeal)
     : engine_(engine),
       module_(imageModule),
+      firstDeal_(firstDeal),
       help_(std::make_unique<HelpService>(engine.host, ResolvePath(engine.folders.program, kHelpFileName))) {
   BuildCommands();
   BuildMenus();
@@ -330,7 +331,7 @@ void MainWindow::StartTable() {
   engine_.view = surface_.get();
   // Laid out for the size the window has now; showing it lays out again.
   table_->LayOut();
-  DealNewGame(engine_);
+  DealFirstGame(engine_, firstDeal_);
   EnableGameCommands(true);
 }
 

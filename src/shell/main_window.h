@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include "play/new_deal.h"
 #include "shell/game_toolbar.h"
 
 class QAction;
@@ -25,8 +26,9 @@ class View;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // `imageModule` ("SOL.RGF") must outlive the window.
-  MainWindow(Engine& engine, const ResourceModule* imageModule);
+  // `imageModule` ("SOL.RGF") must outlive the window. The first table is
+  // dealt as `firstDeal` says (DealFirstGame).
+  MainWindow(Engine& engine, const ResourceModule* imageModule, FirstDeal firstDeal = {});
   ~MainWindow() override;
 
   // Places the window as it was left (maximized, or at its place and size;
@@ -84,6 +86,7 @@ class MainWindow : public QMainWindow {
 
   Engine& engine_;
   const ResourceModule* module_;
+  FirstDeal firstDeal_;
   std::unique_ptr<CardPictures> pictures_;
   std::unique_ptr<TableSurface> surface_;
   TableWidget* table_ = nullptr;

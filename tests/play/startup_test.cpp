@@ -42,6 +42,21 @@ TEST_F(StartupTest, FirstStartLoadsSpiderForTheFirstPlayer) {
   EXPECT_EQ(host.pointer, Pointer::Arrow);  // the hourglass was put back
 }
 
+// A folder named on the command line replaces the pointer file's, which
+// is neither read nor written.
+TEST_F(StartupTest, ANamedDataFolderIsUsedInsteadOfThePointerFilesOne) {
+  InstallDefinitions();
+  program.Write("sol_fold.dat", program / "elsewhere/\n");
+  test::TempDir named;
+  named.Write("Cfg.dat", "[Preference]\nUserDefault=Ann\n");
+  auto engine = StartEngine(host, program.path(), home.path(), named.path());
+  ASSERT_NE(engine, nullptr);
+  EXPECT_EQ(engine->folders.data, named.path());
+  EXPECT_EQ(engine->session.Get(sr::PlayerName), "Ann");
+  EXPECT_EQ(program.Read("sol_fold.dat"), program / "elsewhere/\n");
+  EXPECT_FALSE(program.Exists("elsewhere"));
+}
+
 TEST_F(StartupTest, MissingDefinitionsFileEndsStartWithItsMessage) {
   auto engine = Start();
   EXPECT_EQ(engine, nullptr);

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,34 @@ TEST_F(DataFolderTest, FolderThatCannotBeCreatedIsReturnedAnyway) {
   root.Write("prog/sol_fold.dat", root / "blocker/sub\n");
   EXPECT_EQ(ResolveDataFolder(host, program, home), root / "blocker/sub/");
   EXPECT_TRUE(host.messages.empty());
+}
+
+// A folder the player names: made when missing, refused when it cannot be.
+TEST_F(DataFolderTest, ANamedFolderIsUsableOnlyWhenItCanBeMadeAndWritten) {
+  root.Write("blocker", "a file where a folder should be");
+  fs::create_directories(root / "kept");
+  root.Write("kept/Cfg.dat", "[Preference]\n");
+  struct Case {
+    std::string folder;
+    std::optional<std::string> usable;
+  };
+  const Case cases[] = {
+      {root / "kept", root / "kept/"},
+      {root / "new/nested/", root / "new/nested/"},
+      {root / "blocker", std::nullopt},
+      {root / "blocker/sub", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UsableDataFolder(c.folder), c.usable) << c.folder;
+  EXPECT_EQ(root.Read("kept/Cfg.dat"), "[Preference]\n");
+  EXPECT_EQ(fs::directory_iterator(root / "kept")->path().filename(), "Cfg.dat") << "the probe file is gone";
+
+  // A relative name is taken from the folder the program was started in.
+  const fs::path before = fs::current_path();
+  fs::current_path(root.path());
+  const auto relative = UsableDataFolder("rel");
+  fs::current_path(before);
+  EXPECT_EQ(relative, root / "rel/");
 }
 
 TEST(SettingsPath, IsTheDataFolderAndTheRecordedNameFoundWithoutRegardToCase) {

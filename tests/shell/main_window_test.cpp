@@ -105,6 +105,14 @@ TEST_F(MainWindowTest, StartUpDealsTheCurrentGameAndShowsItsTable) {
   engine->events.TableChanged();
 }
 
+// A deal asked for by number is the one dealt, not replaced by a drawn one.
+TEST_F(MainWindowTest, AnAskedDealIsDealtByItsNumber) {
+  engine->session.Put(sr::DealNumber, "1234567890123");
+  MainWindow window(*engine, module.get(), FirstDeal{.asked = true});
+  EXPECT_EQ(engine->session.Get(sr::DealNumber), "1234567890123");
+  EXPECT_EQ(CodeCount(engine->game.table.Stock(0)), 50u);
+}
+
 TEST_F(MainWindowTest, WithNoGameRememberedSpiderStartsAndTheTitleNamesIt) {
   engine->session.Put(sr::GameNumber, IntToFixed(-1, 4));
   engine->session.Put(sr::GameName, "");

@@ -7,9 +7,11 @@
 #include <sstream>
 #include <string_view>
 
+#include "cards/deal_number.h"
 #include "deal/deal.h"
 #include "cli_host.h"
 #include "common/text.h"
+#include "games/catalogue.h"
 #include "play/engine.h"
 #include "records/score.h"
 #include "records/win.h"
@@ -78,18 +80,10 @@ bool IsDigits(std::string_view s, size_t minSize, size_t maxSize) {
   return true;
 }
 
-bool IsDealNumber(const std::string& s) { return IsDigits(s, 1, kDealDigitCount); }
-
-std::optional<int> GameNumber(const std::string& text) {
-  const auto game = ParseInt(text);
-  if (!game || *game < 0 || *game > 999) return std::nullopt;
-  return static_cast<int>(*game);
-}
-
 // A game number and a deal number as typed; false after one line led by `who`.
 bool ReadGameAndDeal(const std::string& who, const std::string& gameText, const std::string& dealText, int& game,
                      std::ostream& err) {
-  const auto number = GameNumber(gameText);
+  const auto number = ParseGameNumber(gameText);
   if (!number) {
     err << who << "'" << gameText << "' is not a game number (0 to 999)\n";
     return false;
@@ -235,7 +229,7 @@ bool ParseSoakOptions(const std::vector<std::string>& args, SoakOptions& o, std:
       else if (a == "--moves") o.moves = static_cast<int>(value);
       else o.seed = static_cast<std::uint32_t>(value);
       ++i;
-    } else if (const auto game = GameNumber(a)) {
+    } else if (const auto game = ParseGameNumber(a)) {
       o.games.push_back(*game);
     } else {
       err << "orvane-cli soak: '" << a << "' is neither an option nor a game number\n" << kUsage;

@@ -61,10 +61,8 @@ bool LoadGame(Engine& e, int game) {
     e.host.ShowError("game " + std::to_string(game) + " is not in the catalogue " + e.catalogue.DefinitionsPath());
     return false;
   }
-  e.session.Put(sr::GameNumber, std::to_string(game));
-  e.session.Put(sr::GameName, e.catalogue.GameName(game));
   e.session.Put(sr::ScoringSystem, "01");
-  return e.LoadCurrentGame();
+  return e.SetCurrentGame(game);
 }
 
 bool OpenGame(Engine& e, int game, std::string_view deal) {
