@@ -13,7 +13,12 @@
 #include "common/text.h"
 #include "games/catalogue.h"
 #include "play/engine.h"
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "records/results.h"
 #include "records/score.h"
+#include "records/statistics.h"
+#include "settings/settings.h"
 #include "records/win.h"
 #include "render.h"
 #include "rules/history.h"
@@ -64,14 +69,20 @@ constexpr const char* kUsage =
     "                   window would choose a smaller one; --scale N (1 to 4)\n"
     "                   draws N device pixels per pixel, as on a high-density\n"
     "                   screen. Needs a build with the program's pictures.\n"
+    "  stats [--data-folder DIR] [--player NAME]\n"
+    "                   Print the player's games played, won and lost, one game\n"
+    "                   a line and then the totals, tab-separated under a\n"
+    "                   header line. The data folder defaults to the program's,\n"
+    "                   the player to the current player of its settings.\n"
     "  --help           Show this text.\n"
     "\n"
     "Output of deal: first 'deck: ' and the deck order as 3-digit card codes\n"
     "(before anything is dealt), then one line per pile, from the stock to the\n"
     "reserves: the pile name, a colon, and each card from the bottom as its\n"
     "3-digit code followed by its face flag (1 up, 0 down).\n"
-    "Exit status: 0 success, 1 a soak failure, 2 a bad command line, game or\n"
-    "deal number, or a picture that could not be written.\n";
+    "Exit status: 0 success, 1 a soak failure or a damaged results file, 2 a bad\n"
+    "command line, game or deal number, data folder, or a picture that could not\n"
+    "be written.\n";
 
 bool IsDigits(std::string_view s, size_t minSize, size_t maxSize) {
   if (s.size() < minSize || s.size() > maxSize) return false;
@@ -368,6 +379,76 @@ int RenderCommand(const std::vector<std::string>& args, const std::string& progr
 #endif
 }
 
+struct StatsOptions {
+  std::string dataFolder;
+  std::string player;
+};
+
+// False after a message on `err`.
+bool ParseStatsOptions(const std::vector<std::string>& args, StatsOptions& o, std::ostream& err) {
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a != "--data-folder" && a != "--player") {
+      err << "orvane-cli stats: unknown option '" << a << "' (--data-folder, --player)\n" << kUsage;
+      return false;
+    }
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      err << "orvane-cli stats: " << a << (a == "--player" ? " expects a player name\n" : " expects a folder\n");
+      return false;
+    }
+    (a == "--player" ? o.player : o.dataFolder) = args[++i];
+  }
+  return true;
+}
+
+std::string Percent(long long won, long long played) {
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(1);
+  s << WinPercentage(won, played);
+  return s.str();
+}
+
+int StatsCommand(const std::vector<std::string>& args, const std::string& programFolder, std::ostream& out,
+                 std::ostream& err) {
+  StatsOptions o;
+  if (!ParseStatsOptions(args, o, err)) return 2;
+  CliHost host(err, "orvane-cli stats: ");
+  std::string folder;
+  if (o.dataFolder.empty()) {
+    folder = ResolveDataFolder(host, programFolder, UserDataHome());
+  } else if (const auto usable = UsableDataFolder(o.dataFolder)) {
+    folder = *usable;
+  } else {
+    err << "orvane-cli stats: cannot create or write the data folder '" << o.dataFolder << "'\n";
+    return 2;
+  }
+  if (o.player.empty()) {
+    // A first start names its first player so; the command writes nothing.
+    const ProfileFile settings(SettingsPath(folder, SessionRecord()));
+    o.player = TrimRight(settings.ReadString(kPreferenceSection, "UserDefault", ""));
+    if (o.player.empty()) o.player = "Player 1";
+  }
+  const PlayerStatistics stats = ReadPlayerStatistics(folder, o.player);
+  if (stats.damaged) {
+    err << "orvane-cli stats: the results file " << ResolvePath(folder, kSingleResultsFile)
+        << " is damaged: " << stats.problem << '\n';
+    return 1;
+  }
+  // Names are a courtesy: without the catalogue the numbers still stand.
+  CliHost quiet(err);
+  quiet.SetQuiet(true);
+  Catalogue catalogue(programFolder, folder);
+  const bool named = catalogue.Load(quiet);
+  out << "game\tname\tplayed\twon\tlost\twon%\n";
+  for (const GameTally& t : stats.games)
+    out << t.game << '\t' << (named ? catalogue.GameName(t.game) : "") << '\t' << t.played() << '\t' << t.won
+        << '\t' << t.lost << '\t' << Percent(t.won, t.played()) << '\n';
+  out << "total\t\t" << stats.totals.played() << '\t' << stats.totals.won << '\t' << stats.totals.lost << '\t'
+      << Percent(stats.totals.won, stats.totals.played()) << '\n';
+  return 0;
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, const std::string& programFolder, std::istream& in, std::ostream& out,
@@ -384,6 +465,7 @@ int Run(const std::vector<std::string>& args, const std::string& programFolder, 
   if (command == "deal") return DealCommand(args, programFolder, out, err);
   if (command == "play") return PlayCommand(args, programFolder, in, out, err);
   if (command == "soak") return SoakCommand(args, programFolder, out, err);
+  if (command == "stats") return StatsCommand(args, programFolder, out, err);
   if (command == "render") return RenderCommand(args, programFolder, err);
   err << "orvane-cli: unknown command '" << command << "'\n" << kUsage;
   return 2;
