@@ -13,6 +13,7 @@ struct GameTally {
   long long won = 0;
   long long lost = 0;
   long long played() const { return won + lost; }
+  bool operator==(const GameTally&) const = default;
 };
 
 // Percent of the played games won; 0 when none was played.
