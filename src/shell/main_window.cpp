@@ -20,6 +20,7 @@
 #include "play/engine.h"
 #include "play/new_deal.h"
 #include "play/sounds.h"
+#include "records/results.h"
 #include "rules/history.h"
 #include "settings/settings.h"
 #include "settings/window_state.h"
@@ -455,6 +456,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::FirstActivation() {
   firstActivationPending_ = false;
   UpdateTitle();
+  // The results files of this player, and an older score file brought up
+  // to date.
+  UpgradeScoreFile(engine_.host, engine_.folders.data, engine_.Settings());
+  EnsureResultsFiles(engine_.host, engine_.folders.data, TrimRight(engine_.session.Get(sr::PlayerName)));
   ArrangePanels();
   update();
 }

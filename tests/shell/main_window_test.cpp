@@ -14,9 +14,11 @@
 
 #include "common/text.h"
 #include "games/help_topics.h"
+#include "platform/files.h"
 #include "platform/recording_host.h"
 #include "platform/resource_module.h"
 #include "play/engine.h"
+#include "records/results.h"
 #include "settings/settings.h"
 #include "shell/help_window.h"
 #include "shell/table_widget.h"
@@ -180,6 +182,15 @@ TEST_F(MainWindowTest, F2DealsANewGame) {
   const std::string first = engine->session.Get(sr::DealNumber);
   QTest::keyClick(&window, Qt::Key_F2);
   EXPECT_NE(engine->session.Get(sr::DealNumber), first);
+}
+
+TEST_F(MainWindowTest, TheFirstActivationPreparesTheResultsFiles) {
+  MainWindow window(*engine, module.get());
+  EXPECT_FALSE(FileExists(engine->folders.data + std::string(kGameStatsFile)));
+  window.show();
+  QApplication::processEvents();
+  EXPECT_FALSE(window.FirstActivationPending());
+  EXPECT_TRUE(FileExists(engine->folders.data + std::string(kGameStatsFile)));
 }
 
 TEST_F(MainWindowTest, F1ShowsTheRulesOfTheGameInPlay) {
