@@ -31,6 +31,9 @@ struct RuleState {
   // The dealt table has been drawn whole (scores that read the finished
   // layout wait for it).
   bool dealFinished = false;
+  // The end of the game asks automatic play to stop; it stays set until the
+  // next deal, so nothing moves on a finished table.
+  bool autoplayStop = false;
 
   // Set by the deal.
   std::int16_t dealtSuit = -1;                  // the suit foundation base-rank mode 7 remembered

@@ -1,6 +1,7 @@
 #include "play/new_deal.h"
 
 #include "deal/deal.h"
+#include "play/autoplay_switch.h"
 #include "records/score.h"
 #include "rules/history.h"
 
@@ -20,6 +21,7 @@ void DealCurrentGame(Engine& engine) {
   Game& g = engine.game;
   g.pileRules.Restore(g.params);
   g.state = RuleState{};
+  ApplyAutoplayMode(engine);
   ClearHistories(g);
   g.table.ClearPiles();
   engine.session.Put(sr::Score, "0");

@@ -1,6 +1,7 @@
 #include "play/engine.h"
 
 #include "platform/files.h"
+#include "play/autoplay_switch.h"
 
 namespace orv {
 
@@ -31,6 +32,8 @@ std::unique_ptr<Engine> StartEngine(Host& host, std::string_view programFolder, 
     engine->session.Put(sr::GameNumber, IntToFixed(-1, 4));
     engine->session.Put(sr::GameName, "");
   }
+  // Per game, or on at every game: the remembered "AutoPlay" is not the last word.
+  ApplyAutoplayMode(*engine);
   return engine;
 }
 

@@ -96,6 +96,10 @@ TEST(PlayCommand, AnswersBadCommandsAndGoesOn) {
       {"move 001 Fila99", "refused"},       // no such pile
       {"undo", "nothing"},
       {"redo", "nothing"},
+      {"autoplay", "error: autoplay expects on or off"},
+      {"autoplay sideways", "error: autoplay expects on or off"},
+      {"autoplay on", "on"},  // Spider offers no autoplay: nothing moves
+      {"autoplay off", "off"},
   };
   for (const auto& c : cases) {
     int status = -1;

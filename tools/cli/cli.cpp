@@ -21,6 +21,7 @@
 #include "settings/settings.h"
 #include "records/win.h"
 #include "render.h"
+#include "rules/autoplay.h"
 #include "rules/history.h"
 #include "soak.h"
 #include "table_play.h"
@@ -46,9 +47,16 @@ constexpr const char* kUsage =
     "                                       'ok' or 'refused'\n"
     "                     stock             click the stock: 'ok' or 'nothing'\n"
     "                     undo, redo        'ok' or 'nothing'\n"
+    "                     autoplay on|off   switch autoplay (off at the start):\n"
+    "                                       'on' or 'off'; switched on, it plays\n"
+    "                                       at once\n"
     "                     status            'score N won yes|no moves N deals N'\n"
     "                                       (moves: the moves made; deals: the\n"
     "                                       deal counter)\n"
+    "                   After a move or a stock click that changed the table,\n"
+    "                   the game fills its gaps and, with autoplay on, plays\n"
+    "                   cards to the foundations; when that moves cards, a line\n"
+    "                   'automatic: N' follows (N the cards moved).\n"
     "                   Every message the game shows is a line 'message: TEXT'.\n"
     "                   Blank lines and lines starting with '#' are skipped.\n"
     "  soak [--deals N] [--moves M] [--seed S] [GAME...]\n"
@@ -151,17 +159,18 @@ class PlaySession {
   void Answer(const std::vector<std::string>& w) {
     const std::string& command = w[0];
     if (command == "move") return Move(w);
+    if (command == "autoplay") return Autoplay(w);
     if (w.size() != 1) {
       out_ << "error: " << command << " takes no arguments\n";
       return;
     }
     if (command == "show") PrintPiles(e_, out_);
     else if (command == "legal") Legal();
-    else if (command == "stock") Reply(ClickStock(e_), "ok", "nothing");
+    else if (command == "stock") Acted(ClickStock(e_), "nothing");
     else if (command == "undo") Reply(Undo(e_.game, e_.events), "ok", "nothing");
     else if (command == "redo") Reply(Redo(e_.game, e_.events), "ok", "nothing");
     else if (command == "status") Status();
-    else out_ << "error: unknown command '" << command << "' (show, legal, move, stock, undo, redo, status)\n";
+    else out_ << "error: unknown command '" << command << "' (show, legal, move, stock, undo, redo, status, autoplay)\n";
   }
 
  private:
@@ -178,7 +187,29 @@ class PlaySession {
     }
     const bool moved = TryMove(e_, static_cast<int>(ParseIntOr(w[1], 0)), w[2]);
     if (moved) ++moves_;
-    Reply(moved, "ok", "refused");
+    Acted(moved, "refused");
+  }
+
+  // The answer to a move or a stock click, then what the game did after it.
+  void Acted(bool acted, const char* no) {
+    Reply(acted, "ok", no);
+    if (acted) ReportAutomatic(AfterMove(e_));
+  }
+
+  void ReportAutomatic(int moved) {
+    if (moved > 0) out_ << "automatic: " << moved << '\n';
+  }
+
+  // Switched on during a game, autoplay plays at once, as the window's
+  // switch does.
+  void Autoplay(const std::vector<std::string>& w) {
+    if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) {
+      out_ << "error: autoplay expects on or off\n";
+      return;
+    }
+    e_.game.autoplay = w[1] == "on";
+    out_ << w[1] << '\n';
+    if (e_.game.autoplay) ReportAutomatic(RunAutoplay(e_.game, e_.events));
   }
 
   void Legal() {
@@ -207,6 +238,9 @@ int PlayCommand(const std::vector<std::string>& args, const std::string& program
   CliHost host(err, "orvane-cli play: ");
   Engine e(host, Folders{programFolder, {}});
   if (!OpenGame(e, game, args[2])) return 2;
+  // Off until asked for, so that a script plays the same whatever the
+  // program's own setting.
+  e.game.autoplay = false;
   host.Redirect(out, "message: ");
   PlaySession session(e, host, out);
   for (std::string line; std::getline(in, line);) {

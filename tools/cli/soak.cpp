@@ -64,10 +64,17 @@ bool ChooseAction(Engine& e, std::mt19937& rng, Action& action) {
   return true;
 }
 
+// A move the player made is followed by what the game does on its own, as
+// in the play command.
+bool FollowedByTheGame(Engine& e, bool acted) {
+  if (acted) AfterMove(e);
+  return acted;
+}
+
 bool Perform(Engine& e, const Action& a) {
   switch (a.kind) {
-    case Kind::Move: return TryMove(e, a.move.card, a.move.target);
-    case Kind::Stock: return ClickStock(e);
+    case Kind::Move: return FollowedByTheGame(e, TryMove(e, a.move.card, a.move.target));
+    case Kind::Stock: return FollowedByTheGame(e, ClickStock(e));
     case Kind::Undo: return Undo(e.game, e.events);
     case Kind::Redo: return Redo(e.game, e.events);
   }
@@ -121,6 +128,9 @@ std::string PlayOne(Engine& e, const Action& action, const std::vector<int>& cen
 
 SoakDealResult SoakDeal(Engine& e, int maxActions, std::mt19937& rng) {
   SoakDealResult result;
+  // As the play command starts, so that the commands printed for a failure
+  // replay it; the gaps the game fills join the move's own undo step.
+  e.game.autoplay = false;
   try {
     const std::vector<int> census = CardCensus(e);
     result.failure = DuplicateCard(census);

@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "play/engine.h"
+#include "rules/autoplay.h"
 #include "rules/execute.h"
 #include "rules/history.h"
 #include "rules/pile_facts.h"
@@ -98,6 +99,8 @@ bool ClickStock(Engine& e) {
   }
   return PositionText(e) != before;
 }
+
+int AfterMove(Engine& e) { return AfterPlayerMove(e.game, e.events); }
 
 bool StockWouldAct(Engine& e) {
   // A click only appends to the undo history (and joins what it appended),

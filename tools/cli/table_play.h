@@ -45,6 +45,11 @@ bool TryMove(Engine& e, int card, std::string_view target);
 // A left press and release on the stock; true when it changed the table.
 bool ClickStock(Engine& e);
 
+// What the game does on its own after a move of the player that changed the
+// table: the gaps are filled and, when autoplay runs, cards go home. The
+// cards it moved.
+int AfterMove(Engine& e);
+
 // Whether a click on the stock would change the table. The engine is left
 // exactly as it was, and the click's messages and sounds go nowhere.
 bool StockWouldAct(Engine& e);
