@@ -18,9 +18,11 @@
 #include "platform/files.h"
 #include "platform/resource_module.h"
 #include "play/engine.h"
+#include "play/autoplay_switch.h"
 #include "play/new_deal.h"
 #include "play/sounds.h"
 #include "records/results.h"
+#include "rules/autoplay.h"
 #include "rules/history.h"
 #include "settings/settings.h"
 #include "settings/window_state.h"
@@ -381,12 +383,17 @@ void MainWindow::RefreshUndoButtons() {
   redo_->setEnabled(game && engine_.game.redo.Entries() > 0);
 }
 
-void MainWindow::SetAutoplayButtons(bool enabled) { autoplay_->setEnabled(enabled); }
+void MainWindow::SetAutoplayButtons(bool enabled) {
+  // A game without autoplay offers neither the menu item nor the buttons.
+  autoplay_->setEnabled(enabled && engine_.CurrentGame() >= 0 && AutoplayOffered(engine_.game));
+  autoplay_->setChecked(engine_.game.autoplay);
+}
 
 void MainWindow::NewGameCommand() {
   if (surface_ == nullptr || surface_->Animating()) return;
   DealNewGame(engine_);
   RefreshUndoButtons();
+  SetAutoplayButtons(true);
 }
 
 void MainWindow::UndoCommand() {
@@ -402,9 +409,14 @@ void MainWindow::RedoCommand() {
 }
 
 void MainWindow::ToggleAutoplay() {
-  // The action has turned its check mark already when chosen from a menu.
-  if (sender() != autoplay_) autoplay_->setChecked(!autoplay_->isChecked());
-  engine_.game.autoplay = autoplay_->isChecked();
+  if (surface_ == nullptr || surface_->Animating()) {
+    autoplay_->setChecked(engine_.game.autoplay);
+    return;
+  }
+  orv::ToggleAutoplay(engine_);
+  // The check mark follows the switch, also when the game kept it.
+  autoplay_->setChecked(engine_.game.autoplay);
+  RefreshUndoButtons();
 }
 
 void MainWindow::ToggleFullScreen() {
