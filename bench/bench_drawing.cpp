@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QGuiApplication>
+#include <QPainter>
 
 #include "cards/table_layout.h"
 #include "platform/resource_module.h"
@@ -68,8 +69,9 @@ void BM_DrawTableSpider1920(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTableSpider1920)->Unit(benchmark::kMillisecond);
 
-// One step of a carried 13-card run with its shadow: the old place shows
-// the table again and the run is painted at the new one.
+// One step of a carried 13-card run with its shadow: the run is painted
+// with its shadow over the table beneath its new place, and the window's
+// repaint of the old and new places (two copies) is included.
 void BM_MoveDragImage13CardRun(benchmark::State& state) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   SpiderTable table;
@@ -82,6 +84,12 @@ void BM_MoveDragImage13CardRun(benchmark::State& state) {
     run.emplace_back(card, QPoint(0, (card - 1) * e.geometry.faceUpStepY));
   }
   table.surface->PrepareDragImage(run);
+  // The window's own repaint of every rectangle the step touches.
+  QImage window(1920, 1080, QImage::Format_RGB32);
+  table.surface->SetRefreshHandler([&](QRect area) {
+    QPainter painter(&window);
+    table.surface->PaintWindow(painter, area);
+  });
   if (e.geometry.faceUpStepY <= 0) {
     state.SkipWithError("the fan steps are not set: the run would be one card high");
     return;
@@ -92,7 +100,7 @@ void BM_MoveDragImage13CardRun(benchmark::State& state) {
     const int x = 400 + (step % 100) * 6;
     table.surface->MoveDragImage(QPoint(x, 200 + (step % 100) * 2));
     ++step;
-    benchmark::DoNotOptimize(table.surface->WindowSurface().constBits());
+    benchmark::DoNotOptimize(window.constBits());
   }
 }
 BENCHMARK(BM_MoveDragImage13CardRun)->Unit(benchmark::kMicrosecond);

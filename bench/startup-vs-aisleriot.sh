@@ -93,7 +93,8 @@ fresh_home() {
 
 # One run: measure CLASS HOME_KIND COMMAND...; launches the command in a
 # fresh home, waits for a window of class CLASS and then for its table;
-# prints "MILLISECONDS PEAK_KIB".
+# prints "MILLISECONDS PEAK_KIB". A window whose name says only the
+# program's name is its splash, not the table: it is passed over.
 measure() {
   local class=$1 kind=$2
   shift 2
@@ -105,7 +106,12 @@ measure() {
   local time_pid=$!
   local window=""
   while [ -z "$window" ]; do
-    window=$(xdotool search --onlyvisible --class "$class" 2>/dev/null | head -n1 || true)
+    window=""
+    for candidate in $(xdotool search --onlyvisible --class "$class" 2>/dev/null || true); do
+      [ "$(xdotool getwindowname "$candidate" 2>/dev/null)" = "Orvane 2003" ] && continue
+      window=$candidate
+      break
+    done
     [ -n "$window" ] || sleep 0.01
     [ $(($(now_ms) - start)) -lt 60000 ] || fail "no $class window within a minute"
   done

@@ -23,6 +23,7 @@
 #include "shell/error_boundary.h"
 #include "shell/main_window.h"
 #include "shell/qt_host.h"
+#include "view/table_surface.h"
 
 namespace {
 
@@ -32,14 +33,32 @@ int CommandLineError(std::string_view text) {
 }
 
 // ORVANE_QUIT_AFTER_DRAW=1 ends the program once the table has first been
-// painted, for the start-up timing script in bench/. The quit takes effect
-// back in the main loop: after the first deal, when that is animated.
+// painted and no cards move any more, for the start-up timing script in
+// bench/. The quit is asked of the main loop, which an animation's own
+// waits are not: it waits for the animation to end.
 class QuitAfterFirstPaint : public QObject {
+ public:
+  explicit QuitAfterFirstPaint(const orv::MainWindow& window) : window_(window) {}
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    if (event->type() == QEvent::Paint && !asked_) {
+      asked_ = true;
+      QuitWhenStill();
+    }
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  void QuitWhenStill() {
+    QTimer::singleShot(kCheckMs, this, [this] {
+      if (window_.surface() != nullptr && window_.surface()->Animating()) QuitWhenStill();
+      else QCoreApplication::quit();
+    });
+  }
+  static constexpr int kCheckMs = 5;
+  const orv::MainWindow& window_;
+  bool asked_ = false;
 };
 
 int RunProgram(orv::ErrorBoundary& boundary, const orv::CommandLine& options) {
@@ -81,8 +100,8 @@ int RunProgram(orv::ErrorBoundary& boundary, const orv::CommandLine& options) {
 
   // A preference is written the moment it changes; closing saves the
   // window's place, and so does an unexpected error.
-  QuitAfterFirstPaint quitAfterDraw;
   orv::MainWindow window(*engine, resources.get(), orv::FirstDeal{.asked = options.deal.has_value()});
+  QuitAfterFirstPaint quitAfterDraw(window);
   host.SetMainWindow(&window);
   boundary.saveData = [&window] { window.SaveWindowKeys(); };
   if (qEnvironmentVariableIntValue("ORVANE_QUIT_AFTER_DRAW") == 1 && window.centralWidget())

@@ -73,7 +73,7 @@ void TableWidget::ResizeBuffers() {
   // Nothing is painted coarser than one device pixel per logical one.
   const qreal ratio = std::max<qreal>(devicePixelRatioF(), 1.0);
   if (surface_.TableBuffer().isNull() || surface_.DevicePixelRatio() != ratio ||
-      surface_.WindowSurface().size() != (QSizeF(size) * ratio).toSize())
+      surface_.TableBuffer().size() != (QSizeF(size + QSize(TableSurface::kBufferMargin, TableSurface::kBufferMargin)) * ratio).toSize())
     surface_.Resize(size, ratio);
 }
 

@@ -12,6 +12,7 @@
 #include "games/families.h"
 #include "settings/settings.h"
 #include "view/card_motion.h"
+#include "view/backgrounds.h"
 #include "view/pile_drawing.h"
 #include "view/table_marks.h"
 #include "view/table_surface.h"
@@ -69,34 +70,48 @@ QRect TableSurface::DragArea(QRect block) const {
 }
 
 void TableSurface::MoveDragImage(QPoint at, bool drop, bool round) {
-  if (window_.isNull() || dragImage_.isNull()) return;
-  const QRect block(at, dragImage_.size() / dragImage_.devicePixelRatio());
+  if (table_.isNull() || dragImage_.isNull()) return;
+  const QRect block(at, LogicalSize(dragImage_));
   if (!drop && dragShown_ == block) return;
-  QRect touched = dragShown_.isNull() ? QRect() : DragArea(dragShown_);
   // What the picture covered shows the table again.
+  QRect touched = overlayArea_;
+  overlay_ = QImage();
+  overlayArea_ = QRect();
   dragShown_ = QRect();
-  if (!touched.isNull()) PresentTable(touched);
-  const bool shadowed = !drop && engine_.session.IsNotNo(sr::CardsShadowed) && flightShadows_;
-  dragShadowed_ = shadowed;
-  DrawLiftedBlock(window_, dragImage_, at, shadowed, engine_.geometry.cardHeight, pictures_);
-  // The window below the picture was just restored from the table picture:
-  // its pixels are the table's.
-  if (round && Scroll() == 0) RoundCorners(window_, block, kTableCorners, {&background_, &table_});
-  touched |= DragArea(block);
+  const QPoint onTable = at + QPoint(0, Scroll());
   if (drop) {
-    const QPoint onTable = at + QPoint(0, Scroll());
     {
       QPainter painter(&table_);
       painter.drawImage(onTable, dragImage_);
     }
     if (round) RoundCorners(table_, QRect(onTable, block.size()), kTableCorners, {&background_, nullptr});
-    dragShown_ = QRect();
     dragShadowed_ = false;
+    touched |= block;
     Refresh(touched);
     if (changed_) changed_(touched);
     return;
   }
+  dragShadowed_ = engine_.session.IsNotNo(sr::CardsShadowed) && flightShadows_;
+  // The picture over the table beneath it, with its shadow.
+  const QRect area = DragArea(block);
+  overlay_ = QImage((QSizeF(area.size()) * devicePixelRatio_).toSize(), QImage::Format_RGB32);
+  overlay_.setDevicePixelRatio(devicePixelRatio_);
+  overlay_.fill(kDefaultBackgroundColour);
+  {
+    QPainter painter(&overlay_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), table_, SourceRect(table_, area.translated(0, Scroll())));
+  }
+  const QPoint inOverlay = at - area.topLeft();
+  DrawLiftedBlock(overlay_, dragImage_, inOverlay, dragShadowed_, engine_.geometry.cardHeight, pictures_);
+  // Beneath the picture lay the table: its pixels round the corners.
+  if (round) {
+    const QImage beneath = table_.copy(SourceRect(table_, area.translated(0, Scroll())).toAlignedRect());
+    RoundCorners(overlay_, QRect(inOverlay, block.size()), kTableCorners, {&beneath, &beneath});
+  }
+  overlayArea_ = area;
   dragShown_ = block;
+  touched |= area;
   Refresh(touched);
 }
 
@@ -119,12 +134,12 @@ void TableSurface::AnimateCardMove(QPoint from, QPoint to, MoveOptions options) 
   if (options.land) {
     MoveDragImage(to, true, options.round);
   } else {
-    // The window keeps the picture until the pile's own repaint presents
-    // it: no step without the card.
+    // The window keeps the picture until the pile's own repaint shows the
+    // card landed: no step without the card.
     MoveDragImage(to);
-    const QRect shown = dragShown_;
+    overlay_ = QImage();
+    overlayArea_ = QRect();
     dragShown_ = QRect();
-    if (changed_ && !shown.isNull()) changed_(DragArea(shown));
   }
   flightShadows_ = true;
 }

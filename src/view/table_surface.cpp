@@ -58,11 +58,10 @@ void TableSurface::Resize(QSize screen, qreal devicePixelRatio) {
   background_ = QImage(pixels, QImage::Format_RGB32);
   table_.setDevicePixelRatio(devicePixelRatio_);
   background_.setDevicePixelRatio(devicePixelRatio_);
-  // The window never outgrows the screen it was sized for.
-  window_ = QImage((QSizeF(screen.expandedTo({0, 0})) * devicePixelRatio_).toSize(), QImage::Format_RGB32);
-  window_.setDevicePixelRatio(devicePixelRatio_);
-  window_.fill(kDefaultBackgroundColour);
+  screen_ = screen.expandedTo({0, 0});
   dragShown_ = QRect();
+  overlay_ = QImage();
+  overlayArea_ = QRect();
   table_.fill(kDefaultBackgroundColour);
   background_.fill(kDefaultBackgroundColour);
   PaintBackground(pictures_.sources(), table_, &background_);
@@ -118,7 +117,7 @@ void TableSurface::DrawTable(bool animate) {
     if (originEmptied) RoundCorners(table_, deck, kLoneCardCorners, Corners());
   }
   PresentTable();
-  Refresh(LogicalRect(window_));
+  Refresh(ScreenRect());
   engine_.host.DelayResponsive(kDealPauseMs);
   engine_.events.Sound("Shuffle", sr::SoundsShuffle);
 
@@ -235,28 +234,29 @@ void TableSurface::RepaintChangedPile(PileRef ref) {
 }
 
 void TableSurface::PresentTable(QRect area) {
-  area &= LogicalRect(window_);
-  if (area.isEmpty()) return;
-  {
-    QPainter painter(&window_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRectF(area), table_, SourceRect(table_, area.translated(0, Scroll())));
-  }
-  // A moving picture stays on top of what is presented under it.
-  if (!dragShown_.isNull() && DragArea(dragShown_).intersects(area)) {
-    const QRect shown = dragShown_;
-    dragShown_ = QRect();
-    MoveDragImage(shown.topLeft());
-  }
+  area &= ScreenRect();
+  if (!area.isEmpty() && changed_) changed_(area);
 }
 
 void TableSurface::PaintWindow(QPainter& painter, QRect exposed) const {
   // A window larger than the screen it was sized for shows plain table
   // beyond the picture rather than whatever the window held.
-  if (!LogicalRect(window_).contains(exposed)) painter.fillRect(exposed, QColor::fromRgb(kDefaultBackgroundColour));
-  const QRect shown = exposed & LogicalRect(window_);
+  if (!ScreenRect().contains(exposed)) painter.fillRect(exposed, QColor::fromRgb(kDefaultBackgroundColour));
+  const QRect shown = exposed & ScreenRect();
+  if (shown.isEmpty() || table_.isNull()) return;
   // drawImage takes the source in the picture's own (device) pixels.
-  if (!shown.isEmpty()) painter.drawImage(QRectF(shown), window_, SourceRect(window_, shown));
+  painter.drawImage(QRectF(shown), table_, SourceRect(table_, shown.translated(0, Scroll())));
+  const QRect moving = shown & overlayArea_;
+  if (!moving.isEmpty())
+    painter.drawImage(QRectF(moving), overlay_, SourceRect(overlay_, moving.translated(-overlayArea_.topLeft())));
+}
+
+QImage TableSurface::WindowPicture() const {
+  QImage picture((QSizeF(screen_) * devicePixelRatio_).toSize(), QImage::Format_RGB32);
+  picture.setDevicePixelRatio(devicePixelRatio_);
+  QPainter painter(&picture);
+  PaintWindow(painter, ScreenRect());
+  return picture;
 }
 
 void TableSurface::DrawStockSlot(int slot, bool backsOnly) {
@@ -422,9 +422,7 @@ void TableSurface::Remember(PileRef ref, QRect area) {
 
 void TableSurface::Changed(QRect bufferArea) {
   if (bufferArea.isEmpty()) return;
-  const QRect area = bufferArea.translated(0, -Scroll());
-  PresentTable(area);
-  if (changed_) changed_(area);
+  PresentTable(bufferArea.translated(0, -Scroll()));
 }
 
 void TableSurface::Refresh(QRect windowArea) {

@@ -1,9 +1,9 @@
-// The table as the player sees it, painted off the screen: the window
-// picture (what the player sees), the table picture (background and every
-// pile) and the clean background it is erased from. The window widget only
-// ever copies the window picture; every change of the game is painted into
-// the table picture first and presented from there, and moving cards are
-// painted over the window picture alone until they land.
+// The table as the player sees it, painted off the screen: the table
+// picture (background and every pile), the clean background it is erased
+// from, and the picture of the cards in motion with the table beneath them.
+// What the window shows is the table picture with that small picture over
+// it: the window's paint copies the two and computes nothing. Moving cards
+// join the table picture only when they land.
 #pragma once
 
 #include <functional>
@@ -56,7 +56,9 @@ class TableSurface : public View {
 
   const QImage& TableBuffer() const { return table_; }
   const QImage& BackgroundBuffer() const { return background_; }
-  const QImage& WindowSurface() const { return window_; }
+  // What the window shows at present, over the screen's size (for checks
+  // and tools; the window's own paint copies only what it repaints).
+  QImage WindowPicture() const;
 
   // The background alone over the whole target.
   void ClearToBackground(QImage& target) const;
@@ -73,11 +75,12 @@ class TableSurface : public View {
   // Erases what a pile showed when it last was drawn and paints it as it
   // stands now, with the piles that overlapped the erased area.
   void RedrawPileChange(std::string_view name);
-  // Copies the table picture (from the scroll position) onto the window
-  // picture under `area` (window coordinates), or all of it.
+  // The window shows the table picture (from the scroll position) anew
+  // under `area` (window coordinates), or all of it.
   void PresentTable(QRect area);
-  void PresentTable() { PresentTable(LogicalRect(window_)); }
-  // The window's paint: one copy of the window picture.
+  void PresentTable() { PresentTable(ScreenRect()); }
+  // The window's paint: the table picture under `exposed`, and the cards in
+  // motion where they show.
   void PaintWindow(QPainter& painter, QRect exposed) const;
 
   // Marks the complete foundations, one (by index) or all (-1), as the
@@ -150,6 +153,8 @@ class TableSurface : public View {
   std::optional<QPoint> PlaceInPile(PileRef ref, int card) const;
   bool FlightsShown() const;
   QRect DragArea(QRect block) const;
+  // The screen the pictures are made for, in window coordinates.
+  QRect ScreenRect() const { return {QPoint(0, 0), screen_}; }
   // Marks an animation as running for as long as it lasts, however it ends.
   struct AnimationScope {
     explicit AnimationScope(TableSurface& s) : surface(s) { ++surface.animating_; }
@@ -164,7 +169,7 @@ class TableSurface : public View {
   Engine& engine_;
   CardPictures& pictures_;
   qreal devicePixelRatio_ = 1.0;
-  QImage window_;
+  QSize screen_;
   QImage table_;
   QImage background_;
   std::map<std::string, Drawn> drawn_;  // by pile name
@@ -185,6 +190,10 @@ class TableSurface : public View {
   QImage dragImage_;
   QRect dragShown_;  // the picture's rectangle; null when it does not show
   bool dragShadowed_ = false;
+  // The moving picture with its shadow over the table beneath, as shown
+  // at `overlayArea_` (window coordinates).
+  QImage overlay_;
+  QRect overlayArea_;
 };
 
 }  // namespace orv

@@ -225,7 +225,7 @@ TEST_F(TableSurfaceTest, AFlyingCardShowsOnTheWindowAloneUntilItLands) {
   int stepsWithTheCardOnTheWindowOnly = 0;
   surface.SetRefreshHandler([&](QRect) {
     ++steps;
-    if (!Difference(surface.WindowSurface(), Shown()).empty()) ++stepsWithTheCardOnTheWindowOnly;
+    if (!Difference(surface.WindowPicture(), Shown()).empty()) ++stepsWithTheCardOnTheWindowOnly;
   });
   Move(3, TableauRef(0), TableauRef(1));
 
@@ -235,7 +235,7 @@ TEST_F(TableSurfaceTest, AFlyingCardShowsOnTheWindowAloneUntilItLands) {
   const QPoint landed = kFirstPile + QPoint(200, kFaceUpStep);
   EXPECT_EQ(Table(landed + QPoint(35, 48)), FaceColour(3));
   EXPECT_EQ(Table(kFirstPile + QPoint(35, kFaceDownStep + kFaceUpStep + 90)), Background()) << "gone from its pile";
-  EXPECT_EQ(Difference(surface.WindowSurface(), Shown()), "");
+  EXPECT_EQ(Difference(surface.WindowPicture(), Shown()), "");
 }
 
 TEST_F(TableSurfaceTest, EveryAnimationEndsInThePictureThatIsPaintedAtOnce) {
@@ -264,7 +264,7 @@ TEST_F(TableSurfaceTest, EveryAnimationEndsInThePictureThatIsPaintedAtOnce) {
       c.act();
       const QImage after = Shown();
       EXPECT_EQ(host.waitedMs > 0, shown) << c.what << " waits only where it is seen";
-      EXPECT_EQ(Difference(surface.WindowSurface(), after), "") << c.what;
+      EXPECT_EQ(Difference(surface.WindowPicture(), after), "") << c.what;
       EXPECT_FALSE(surface.Animating()) << c.what;
       if (!shown) continue;
       // The same end as without the animation.
@@ -308,14 +308,14 @@ TEST_F(TableSurfaceTest, TheMovingPictureLeavesNoTraceAndLandsWhereDropped) {
   const QPoint first(100, 20);
   const QPoint second(250, 250);
   surface.MoveDragImage(first);
-  EXPECT_EQ(surface.WindowSurface().pixel(first + QPoint(35, 48)), FaceColour(3));
-  EXPECT_EQ(surface.WindowSurface().pixel(first + QPoint(71 + 3, 48)), test::kRightShadowColour) << "lifted";
+  EXPECT_EQ(surface.WindowPicture().pixel(first + QPoint(35, 48)), FaceColour(3));
+  EXPECT_EQ(surface.WindowPicture().pixel(first + QPoint(71 + 3, 48)), test::kRightShadowColour) << "lifted";
   surface.MoveDragImage(second);
-  EXPECT_EQ(Difference(surface.WindowSurface().copy(0, 0, 240, 240), Shown().copy(0, 0, 240, 240)), "") << "the first place is clean";
+  EXPECT_EQ(Difference(surface.WindowPicture().copy(0, 0, 240, 240), Shown().copy(0, 0, 240, 240)), "") << "the first place is clean";
   EXPECT_EQ(Table(second + QPoint(35, 48)), Background()) << "not on the table yet";
   surface.MoveDragImage(second, true);
   EXPECT_EQ(Table(second + QPoint(35, 48)), FaceColour(3));
-  EXPECT_EQ(Difference(surface.WindowSurface(), Shown()), "") << "dropped without a shadow";
+  EXPECT_EQ(Difference(surface.WindowPicture(), Shown()), "") << "dropped without a shadow";
 }
 
 TEST_F(TableSurfaceTest, SelectedCardsShowInvertedUntilTheSelectionLetsThemGo) {
