@@ -75,6 +75,8 @@ constexpr const char* kFans =
     "Appogg01: 050u 051u\n";
 // Kind 8 places 5 at x 10 and 9 at x 80.
 constexpr const char* kSerpentine = "Fila01: 005u 000 009u 000\n";
+// Kind 12 keeps a face-up step for the gap: cards at y 200 and 240.
+constexpr const char* kGapped = "Fila01: 005u 000 017u\n";
 // Fila03 fanned left: cards at x 190, 187, 184, 173.
 constexpr const char* kLeft = "Fila03: 005d 009d 017u 020u\n";
 // Fila01 side by side: cards at x 10 and 86, reaching over empty Fila02.
@@ -106,6 +108,8 @@ TEST_F(HitTestTest, PileCardAndBoxUnderAPoint) {
       {"second fan", 1, 1, 1, 0, kFans, 259, 304, false, {"Fila03", 30, 190, 205, 260, 305}},
       {"empty tableau pile", 1, 1, 1, 0, kFans, 120, 250, false, none},
       {"empty tableau pile, empty wanted", 1, 1, 1, 0, kFans, 120, 250, true, {"Fila02", 0, 100, 200, 170, 300}},
+      {"gap's step holds no card", 12, 1, 1, 0, kGapped, 20, 230, false, none},
+      {"card below a gap", 12, 1, 1, 0, kGapped, 20, 241, false, {"Fila01", 17, 10, 240, 80, 340}},
       // Fans to the right: the top card's strip is one short of its width.
       {"right fan covered card", 2, 1, 1, 0, kFans, 14, 250, false, {"Fila01", 9, 13, 200, 83, 300}},
       {"right fan top card", 2, 1, 1, 0, kFans, 96, 250, false, {"Fila01", 20, 27, 200, 97, 300}},
@@ -149,6 +153,8 @@ TEST_F(HitTestTest, PileCardAndBoxUnderAPoint) {
       {"reserve rule -11: first card's box only", 1, 1, 1, -11, kFans, 710, 310, false, none},
       {"reserve rule -11 within it", 1, 1, 1, -11, kFans, 710, 250, false, {"Appogg01", 51, 700, 220, 770, 320}},
       {"reserve lower edge", 1, 1, 1, 0, kFans, 710, 320, true, none},
+      {"reserve of fixed steps, covered card", 1, 1, 5, 0, kFans, 710, 202, false, {"Appogg01", 50, 700, 200, 770, 300}},
+      {"reserve of fixed steps, top card", 1, 1, 5, 0, kFans, 710, 203, false, {"Appogg01", 51, 700, 202, 770, 302}},
       {"reserve fanned right, top card", 1, 1, 2, 0, kFans, 720, 250, false, {"Appogg01", 51, 711, 200, 781, 300}},
       {"reserve fanned right, covered card", 1, 1, 2, 0, kFans, 705, 250, false, none},
       {"empty reserve", 1, 1, 1, 0, kFans, 710, 410, false, none},
