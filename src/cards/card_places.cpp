@@ -144,6 +144,23 @@ int CardPlaces::PileKind(PileRef ref) const {
   }
 }
 
+CardPlaces::Spread CardPlaces::SpreadOf(PileRef ref) const {
+  const int kind = PileKind(ref);
+  if (IsVerticalFan(ref.group, kind)) return Spread::Down;
+  if (IsHorizontalFan(ref.group, kind)) return Spread::Across;
+  if (IsSpecial(ref.group, kind)) return Spread::Arranged;
+  return Spread::Squared;
+}
+
+int CardPlaces::StepAfter(PileRef ref, int card) const {
+  const int kind = PileKind(ref);
+  switch (SpreadOf(ref)) {
+    case Spread::Down: return VerticalStep(game_, table_.cards(), kind, card);
+    case Spread::Across: return HorizontalStep(game_, table_.cards(), kind, card);
+    default: return 0;
+  }
+}
+
 int CardPlaces::CardY(std::string_view pile, int pileIndex, int excluded, bool next) const {
   const PileRef ref = ParsePileName(pile);
   const std::string_view s = PileText(table_, ref);

@@ -19,6 +19,16 @@ class CardPlaces {
   // The spreading kind of a pile (tableau per-pile kinds resolved).
   int PileKind(PileRef ref) const;
 
+  // Which way the places below spread a pile's cards: squared at its
+  // corner, down, across (right, or left for kind 10), or by the table
+  // layout's arrangement (kinds 8 and 9). Kind 7 counts as squared: only
+  // its top card steps down.
+  enum class Spread { Squared, Down, Across, Arranged };
+  Spread SpreadOf(PileRef ref) const;
+  // The step from card `card` of a spread pile to the card after it: down
+  // for Down, right for Across (negative for kind 10); 0 otherwise.
+  int StepAfter(PileRef ref, int card) const;
+
   // The place of a card: `excluded` cards below the top (0: the top card),
   // or with `next` the place of a further card on the remaining ones. y is
   // scrolled. `pileIndex` picks the untidy row and is handed to the special
