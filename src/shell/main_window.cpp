@@ -28,6 +28,7 @@
 #include "settings/window_state.h"
 #include "shell/advanced_form.h"
 #include "shell/help_window.h"
+#include "shell/statistics_dialog.h"
 #include "shell/table_widget.h"
 #include "shell/window_layout.h"
 #include "view/card_pictures.h"
@@ -112,6 +113,7 @@ void MainWindow::BuildCommands() {
   undo_ = make("&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), "Take back the last move");
   redo_ = make("&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), "Make the move taken back again");
   autoplay_ = make("Auto&play", Qt::Key_F7, "Send cards to the foundations by themselves");
+  statistics_ = make("&Statistics...", {}, "Games played, won and lost");
   customize_ = make("C&ustomize...", QKeySequence(Qt::CTRL | Qt::Key_U), "Change the cards, the table and the sounds");
   fullScreenAction_ = make("&Full screen", Qt::Key_F11, "Fill the screen with the table");
   rules_ = make("&Rules", Qt::Key_F1, "The rules of this game");
@@ -133,6 +135,7 @@ void MainWindow::BuildCommands() {
   connect(rules_, &QAction::triggered, this, [this] { ShowRules(); });
   connect(contents_, &QAction::triggered, this, &MainWindow::ShowContents);
   connect(about_, &QAction::triggered, this, &MainWindow::ShowAbout);
+  connect(statistics_, &QAction::triggered, this, &MainWindow::ShowStatistics);
 }
 
 void MainWindow::BuildMenus() {
@@ -146,6 +149,8 @@ void MainWindow::BuildMenus() {
   game->addActions({undo_, redo_});
   game->addSeparator();
   game->addAction(autoplay_);
+  game->addSeparator();
+  game->addAction(statistics_);
   QMenu* tools = menuBar()->addMenu(tr("&Tools"));
   tools->addActions({customize_, fullScreenAction_});
   QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -172,6 +177,7 @@ void MainWindow::BuildToolbar() {
   button(redo_, "REDO", "Redo", true);
   button(autoplay_, "AUTOPLAY", "Autoplay", true);
   toolbar_->addSeparator();
+  button(statistics_, "STAT", "Statistics", false);
   button(rules_, "RULES", "Rules", false);
   toolbar_->addSeparator();
   button(exit_, "EXIT", "Exit", false);
@@ -443,6 +449,16 @@ void MainWindow::ShowRules(int game) { help_->ShowRules(engine_, game); }
 
 void MainWindow::ShowContents() { help_->ShowContents(); }
 
+void MainWindow::ShowStatistics() {
+  if (engine_.startup.disableStatistics) {
+    engine_.host.ShowMessage(
+        "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.");
+    return;
+  }
+  StatisticsDialog dialog(engine_, this);
+  dialog.exec();
+}
+
 void MainWindow::ShowAbout() {
   PlaySoundOnce(engine_, "About", true);
   AboutBox box(this);
@@ -538,9 +554,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
       break;
     case WindowCommand::FullScreen: ToggleFullScreen(); break;
     case WindowCommand::StatisticsKey:
-      if (engine_.startup.disableStatistics)
-        engine_.host.ShowMessage(
-            "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.");
+      if (engine_.startup.disableStatistics) ShowStatistics();
       break;
     case WindowCommand::Rules: ShowRules(); break;
     case WindowCommand::OpenGame:

@@ -46,6 +46,7 @@ class MainWindow : public QMainWindow {
   void ShowRules(int game = -1);
   void ShowContents();
   void ShowAbout();
+  void ShowStatistics();
   // Enables the commands that need a game (with the Undo, Redo and
   // Autoplay buttons).
   void EnableGameCommands(bool enabled);
@@ -101,6 +102,7 @@ class MainWindow : public QMainWindow {
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   QAction* autoplay_ = nullptr;
+  QAction* statistics_ = nullptr;
   QAction* customize_ = nullptr;
   QAction* fullScreenAction_ = nullptr;
   QAction* rules_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "records/results.h"
 #include "settings/settings.h"
 #include "shell/help_window.h"
+#include "shell/statistics_dialog.h"
 #include "shell/table_widget.h"
 #include "support/temp_dir.h"
 #include "view/card_pictures.h"
@@ -191,6 +193,39 @@ TEST_F(MainWindowTest, TheFirstActivationPreparesTheResultsFiles) {
   QApplication::processEvents();
   EXPECT_FALSE(window.FirstActivationPending());
   EXPECT_TRUE(FileExists(engine->folders.data + std::string(kGameStatsFile)));
+}
+
+TEST_F(MainWindowTest, TheStatisticsListThePlayersGamesSortableWithTotals) {
+  const std::string player = TrimRight(engine->session.Get(sr::PlayerName));
+  const auto record = [&](int game, bool won) {
+    ASSERT_EQ(RecordResult(host, engine->folders.data, {game, player, won, true}, false), RecordOutcome::Recorded);
+  };
+  record(18, true);
+  record(18, true);
+  for (int i = 0; i < 10; ++i) record(18, false);
+  for (int i = 0; i < 3; ++i) record(180, false);
+
+  StatisticsDialog dialog(*engine);
+  const QTableWidget& table = *dialog.table();
+  ASSERT_EQ(table.rowCount(), 2);
+  const auto row = [&](int r) {
+    QStringList cells;
+    for (int c = 0; c < table.columnCount(); ++c) cells << table.item(r, c)->text();
+    return cells.join('|');
+  };
+  EXPECT_EQ(row(0), "Spider|12|2|10|16.7");
+  // By losses as numbers: 10 before 3.
+  const_cast<QTableWidget&>(table).sortByColumn(3, Qt::DescendingOrder);
+  EXPECT_EQ(row(0), "Spider|12|2|10|16.7");
+  EXPECT_EQ(row(1), "Spider (1 suit)|3|0|3|0.0");
+  EXPECT_EQ(dialog.TotalsText(), "Total: 15 played, 2 won, 13 lost, 13.3% won");
+
+  // Switched off, the statistics only say so.
+  engine->startup.disableStatistics = true;
+  MainWindow window(*engine, module.get());
+  window.ShowStatistics();
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_TRUE(host.messages.back().text.starts_with("The Statistics are disabled."));
 }
 
 TEST_F(MainWindowTest, F1ShowsTheRulesOfTheGameInPlay) {
