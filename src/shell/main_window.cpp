@@ -336,6 +336,7 @@ void MainWindow::StartTable() {
 
   table_ = new TableWidget(engine_, *surface_, this);
   setCentralWidget(table_);
+  connect(table_, &TableWidget::Moved, this, &MainWindow::RefreshUndoButtons);
   formerView_ = engine_.view;
   engine_.view = surface_.get();
   // Laid out for the size the window has now; showing it lays out again.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -38,9 +40,11 @@ bool IsInput(QEvent::Type type) {
 }  // namespace
 
 TableWidget::TableWidget(Engine& engine, TableSurface& surface, QWidget* parent)
-    : QWidget(parent), engine_(engine), surface_(surface) {
+    : QWidget(parent), engine_(engine), surface_(surface), play_(engine) {
   // Every pixel comes from the surface: nothing to erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Space reaches the table.
+  setFocusPolicy(Qt::StrongFocus);
   surface_.SetChangedHandler([this](QRect area) { update(area); });
   surface_.SetRefreshHandler([this](QRect area) { repaint(area); });
   qApp->installEventFilter(this);
@@ -93,6 +97,27 @@ void TableWidget::RelayoutAndRedraw() {
   LayOut();
   surface_.DrawTable();
   update();
+}
+
+void TableWidget::mousePressEvent(QMouseEvent* event) {
+  const PointerButton button = event->button() == Qt::RightButton    ? PointerButton::Right
+                               : event->button() == Qt::MiddleButton ? PointerButton::Middle
+                                                                      : PointerButton::Left;
+  const QPoint at = event->position().toPoint();
+  if (play_.PointerDown(button, at.x(), at.y())) emit Moved();
+}
+
+void TableWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (play_.PointerUp(at.x(), at.y())) emit Moved();
+}
+
+void TableWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) {
+    if (play_.KeyPress(' ')) emit Moved();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TableWidget::paintEvent(QPaintEvent* event) {

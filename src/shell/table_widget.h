@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "play/pointer_play.h"
+
 namespace orv {
 
 class Engine;
@@ -23,9 +25,16 @@ class TableWidget : public QWidget {
   // Lays the table out for the present size and paints it afresh.
   void RelayoutAndRedraw();
 
+ signals:
+  // The player's pointer or keys changed the table.
+  void Moved();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   // A move to a screen of another pixel ratio paints the table afresh.
@@ -40,6 +49,7 @@ class TableWidget : public QWidget {
 
   Engine& engine_;
   TableSurface& surface_;
+  PointerPlay play_;
   bool shownBefore_ = false;
   bool relayoutPending_ = false;
 };

@@ -228,6 +228,35 @@ TEST_F(MainWindowTest, TheStatisticsListThePlayersGamesSortableWithTotals) {
   EXPECT_TRUE(host.messages.back().text.starts_with("The Statistics are disabled."));
 }
 
+TEST_F(MainWindowTest, AClickOnTheStockDealsARowAndUndoTakesItBack) {
+  MainWindow window(*engine, module.get());
+  window.resize(1000, 700);
+  window.show();
+  QApplication::processEvents();
+  QWidget* table = window.centralWidget();
+  const TableGeometry& g = engine->geometry;
+  const QPoint stock(g.StockX(0) + g.cardWidth / 2, g.StockY(0) + g.cardHeight / 2);
+  const auto stockCards = [&] { return CodeCount(engine->game.table.Stock(0)); };
+  ASSERT_EQ(stockCards(), 50u);
+
+  QTest::mouseClick(table, Qt::LeftButton, {}, stock);
+  EXPECT_EQ(stockCards(), 40u) << "a row of ten";
+  EXPECT_EQ(CodeCount(engine->game.table.At(TableauRef(9))), 6u);
+  // A click beside the stock deals nothing.
+  QTest::mouseClick(table, Qt::LeftButton, {}, stock + QPoint(0, 3 * g.cardHeight));
+  EXPECT_EQ(stockCards(), 40u);
+  QTest::keyClick(table, Qt::Key_Space);
+  EXPECT_EQ(stockCards(), 30u) << "Space clicks the stock";
+
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(stockCards(), 50u);
+  // An empty stock: Space finds nothing to deal.
+  engine->game.table.SetPile(kStockPile, "");
+  QTest::keyClick(table, Qt::Key_Space);
+  EXPECT_TRUE(engine->game.table.Stock(0).empty());
+}
+
 TEST_F(MainWindowTest, F1ShowsTheRulesOfTheGameInPlay) {
   MainWindow window(*engine, module.get());
   window.show();

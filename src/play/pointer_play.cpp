@@ -1,0 +1,59 @@
+#include "play/pointer_play.h"
+
+#include "cards/hit_test.h"
+#include "rules/autoplay.h"
+#include "rules/execute.h"
+#include "rules/stock.h"
+
+namespace orv {
+
+bool PointerPlay::OverStock(int x, int y) const {
+  // The layout's places are scrolled; the window's points are not.
+  const Hit hit = HitTest(engine_.game, engine_.geometry, x, y + engine_.geometry.scrollY, true);
+  return ParsePileName(hit.pile) == kStockPile;
+}
+
+bool PointerPlay::ClickStock() {
+  Game& g = engine_.game;
+  const bool moved = StockClick(g, engine_.events);
+  if (moved) AfterPlayerMove(g, engine_.events);
+  return moved;
+}
+
+bool PointerPlay::PointerDown(PointerButton button, int x, int y) {
+  // Nothing to play before the deal has finished.
+  if (!engine_.game.state.dealFinished || engine_.CurrentGame() < 0) return false;
+  if (button != PointerButton::Left || !OverStock(x, y)) return false;
+  return ClickStock();
+}
+
+bool PointerPlay::PointerUp(int x, int y) {
+  Game& g = engine_.game;
+  if (!g.state.stockPressed) return false;
+  g.state.stockPressed = false;
+  // An armed stock acts only when the button comes up over it again.
+  if (!OverStock(x, y)) {
+    engine_.events.PileChanged(kStockPile);
+    return false;
+  }
+  const bool moved = ExecuteMove(g, engine_.events, 1, command::kTurn);
+  engine_.events.PileChanged(kStockPile);
+  if (moved) AfterPlayerMove(g, engine_.events);
+  return moved;
+}
+
+bool PointerPlay::KeyPress(char key) {
+  if (key != ' ' || !engine_.game.state.dealFinished || engine_.CurrentGame() < 0) return false;
+  Game& g = engine_.game;
+  bool moved = ClickStock();
+  // Space is a whole click: an armed stock acts at once.
+  if (g.state.stockPressed) {
+    g.state.stockPressed = false;
+    moved = ExecuteMove(g, engine_.events, 1, command::kTurn) || moved;
+    engine_.events.PileChanged(kStockPile);
+    if (moved) AfterPlayerMove(g, engine_.events);
+  }
+  return moved;
+}
+
+}  // namespace orv
