@@ -7,25 +7,12 @@
 #include <set>
 #include <sstream>
 
-#include "cli.h"
+#include "run_cli.h"
 #include "common/text.h"
 #include "support/temp_dir.h"
 
 namespace orv::cli {
 namespace {
-
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result RunCli(std::vector<std::string> args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = Run(args, test::ProgramDir(), in, out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

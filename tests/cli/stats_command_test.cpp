@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "cli.h"
+#include "run_cli.h"
 #include "platform/recording_host.h"
 #include "records/results.h"
 #include "records/section_file.h"
@@ -10,19 +10,6 @@
 
 namespace orv::cli {
 namespace {
-
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result RunCli(std::vector<std::string> args) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = Run(args, test::ProgramDir(), in, out, err);
-  return {status, out.str(), err.str()};
-}
 
 class StatsCommandTest : public ::testing::Test {
  protected:

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli.h"
+#include "../run_cli.h"
 #include "support/temp_dir.h"
 
 namespace orv::cli {
