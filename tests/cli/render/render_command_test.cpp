@@ -16,19 +16,6 @@
 namespace orv::cli {
 namespace {
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result RunCli(const std::vector<std::string>& args, const std::string& programFolder = test::ProgramDir()) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  const int status = Run(args, programFolder, in, out, err);
-  return {status, out.str(), err.str()};
-}
-
 std::vector<std::string> RenderArgs(const test::TempDir& dir, std::vector<std::string> options) {
   std::vector<std::string> args = {"render", "18", "1234567890123", "--out", dir / "table.png"};
   args.insert(args.end(), options.begin(), options.end());
