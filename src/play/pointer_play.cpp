@@ -27,33 +27,26 @@ bool PointerPlay::PointerDown(PointerButton button, int x, int y) {
   return ClickStock();
 }
 
-bool PointerPlay::PointerUp(int x, int y) {
+bool PointerPlay::ReleaseStock(bool overStock) {
   Game& g = engine_.game;
   if (!g.state.stockPressed) return false;
   g.state.stockPressed = false;
   // An armed stock acts only when the button comes up over it again.
-  if (!OverStock(x, y)) {
-    engine_.events.PileChanged(kStockPile);
-    return false;
-  }
-  const bool moved = ExecuteMove(g, engine_.events, 1, command::kTurn);
-  engine_.events.PileChanged(kStockPile);
+  const bool moved = overStock && ExecuteMove(g, engine_.events, 1, command::kTurn);
+  engine_.events.PileChanged(kStockPile);  // no longer shown pressed
   if (moved) AfterPlayerMove(g, engine_.events);
   return moved;
 }
 
+bool PointerPlay::PointerUp(int x, int y) {
+  return engine_.game.state.stockPressed && ReleaseStock(OverStock(x, y));
+}
+
 bool PointerPlay::KeyPress(char key) {
   if (key != ' ' || !engine_.game.state.dealFinished || engine_.CurrentGame() < 0) return false;
-  Game& g = engine_.game;
-  bool moved = ClickStock();
-  // Space is a whole click: an armed stock acts at once.
-  if (g.state.stockPressed) {
-    g.state.stockPressed = false;
-    moved = ExecuteMove(g, engine_.events, 1, command::kTurn) || moved;
-    engine_.events.PileChanged(kStockPile);
-    if (moved) AfterPlayerMove(g, engine_.events);
-  }
-  return moved;
+  // Space is a whole click: press and release over the stock.
+  const bool pressed = ClickStock();
+  return ReleaseStock(true) || pressed;
 }
 
 }  // namespace orv

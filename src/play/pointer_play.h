@@ -23,6 +23,8 @@ class PointerPlay {
  private:
   bool OverStock(int x, int y) const;
   bool ClickStock();
+  // The button comes up after a press that armed the stock.
+  bool ReleaseStock(bool overStock);
 
   Engine& engine_;
 };

@@ -124,17 +124,7 @@ void TableSurface::DrawTable(bool animate) {
   const auto deal = [&](PileRef ref, int k) { DealCard(ref, k, origin, originEmptied); };
   for (int i = 0; i < table.InPlay(PileGroup::Reserve); ++i)
     for (int k = 0; k < static_cast<int>(CodeCount(table.At(ReserveRef(i)))); ++k) deal(ReserveRef(i), k);
-  const int piles = table.InPlay(PileGroup::Tableau);
-  if (engine_.game.params[P::DealPileByPile] != 0) {
-    for (int i = 0; i < piles; ++i)
-      for (int k = 0; k < static_cast<int>(CodeCount(table.At(TableauRef(i)))); ++k) deal(TableauRef(i), k);
-  } else {
-    int rows = 0;
-    for (int i = 0; i < piles; ++i) rows = std::max(rows, static_cast<int>(CodeCount(table.At(TableauRef(i)))));
-    for (int row = 0; row < rows; ++row)
-      for (int i = 0; i < piles; ++i)
-        if (row < static_cast<int>(CodeCount(table.At(TableauRef(i))))) deal(TableauRef(i), row);
-  }
+  for (const auto& [ref, k] : TableauPaintOrder()) deal(ref, k);
   // The deck's place shows its pile as it now stands.
   if (originPile.valid()) DrawOne(originPile);
   FinishTable();
@@ -325,29 +315,39 @@ void TableSurface::DrawFoundation(int index) {
   Changed(area);
 }
 
-void TableSurface::DrawTableau() {
+std::vector<std::pair<PileRef, int>> TableSurface::TableauPaintOrder() const {
   const CardTable& table = engine_.game.table;
+  const int piles = table.InPlay(PileGroup::Tableau);
+  const auto cards = [&](int i) { return static_cast<int>(CodeCount(table.At(TableauRef(i)))); };
+  std::vector<std::pair<PileRef, int>> order;
   if (engine_.game.params[P::DealPileByPile] != 0) {
-    for (int i = 0; i < table.InPlay(PileGroup::Tableau); ++i) DrawPileCards(PileName(TableauRef(i)));
-    return;
+    for (int i = 0; i < piles; ++i)
+      for (int k = 0; k < cards(i); ++k) order.emplace_back(TableauRef(i), k);
+    return order;
   }
   // Row by row: the first card of every pile, then the second ..., so that
   // where fans overlap a lower row lies under the next row of its neighbour.
-  std::vector<std::pair<PileRef, QRect>> piles;
   int rows = 0;
+  for (int i = 0; i < piles; ++i) rows = std::max(rows, cards(i));
+  for (int row = 0; row < rows; ++row)
+    for (int i = 0; i < piles; ++i)
+      if (row < cards(i)) order.emplace_back(TableauRef(i), row);
+  return order;
+}
+
+void TableSurface::DrawTableau() {
+  const CardTable& table = engine_.game.table;
+  std::map<int, QRect> areas;  // by pile index, for the piles on the table
   for (int i = 0; i < table.InPlay(PileGroup::Tableau); ++i) {
     const PileRef ref = TableauRef(i);
     const std::optional<QPoint> origin = PileOrigin(ref);
     if (!origin) continue;
-    const int n = static_cast<int>(CodeCount(table.At(ref)));
-    if (n == 0) DrawSymbol(ref, *origin);
-    piles.emplace_back(ref, CardRect(*origin));
-    rows = std::max(rows, n);
+    if (table.At(ref).empty()) DrawSymbol(ref, *origin);
+    areas[i] = CardRect(*origin);
   }
-  for (int row = 0; row < rows; ++row)
-    for (auto& [ref, area] : piles)
-      if (row < static_cast<int>(CodeCount(table.At(ref)))) area |= DrawPileCard(ref, row);
-  for (const auto& [ref, area] : piles) Remember(ref, area);
+  for (const auto& [ref, k] : TableauPaintOrder())
+    if (const auto area = areas.find(ref.index); area != areas.end()) area->second |= DrawPileCard(ref, k);
+  for (const auto& [index, area] : areas) Remember(TableauRef(index), area);
 }
 
 std::optional<QPoint> TableSurface::PileOrigin(PileRef ref) const {

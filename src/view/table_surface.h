@@ -133,6 +133,9 @@ class TableSurface : public View {
   // The marks that follow a full repaint.
   void FinishTable();
   void DrawTableau();
+  // Every tableau card (pile, place from the bottom) in the order the table
+  // is painted and dealt.
+  std::vector<std::pair<PileRef, int>> TableauPaintOrder() const;
   // Where a tableau or reserve pile in play starts on the table picture.
   std::optional<QPoint> PileOrigin(PileRef ref) const;
   // Card `k` (0 the bottom) of a tableau or reserve pile; its rectangle.

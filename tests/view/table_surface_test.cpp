@@ -269,12 +269,10 @@ TEST_F(TableSurfaceTest, EveryAnimationEndsInThePictureThatIsPaintedAtOnce) {
       if (!shown) continue;
       // The same end as without the animation.
       surface.SetAnimationsShown(false);
-      if (c.act) {
-        SetPile(TableauRef(0), {{1, "0"}, {2, "1"}, {3, "1"}});
-        SetPile(TableauRef(1), {{5, "1"}});
-        engine.events.TableChanged();
-        c.act();
-      }
+      SetPile(TableauRef(0), {{1, "0"}, {2, "1"}, {3, "1"}});
+      SetPile(TableauRef(1), {{5, "1"}});
+      engine.events.TableChanged();
+      c.act();
       EXPECT_EQ(Difference(Shown(), after), "") << c.what;
     }
   }
