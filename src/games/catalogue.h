@@ -2,6 +2,7 @@
 // parameters, the popular games, and the player's custom games.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -87,6 +88,10 @@ class Catalogue {
   // Values of up to nine parameter numbers for another game; negative numbers
   // read -99. nullopt when the file cannot be read.
   std::optional<std::vector<int>> ReadGameValues(int game, std::span<const int> numbers) const;
+
+  // The same values for every game of the catalogue at once, by game
+  // number. nullopt when the file cannot be read.
+  std::optional<std::map<int, std::vector<int>>> ReadEveryGameValues(std::span<const int> numbers) const;
 
   // The custom games sorted by name; nullopt when the file does not exist.
   std::optional<std::vector<CustomGameEntry>> ListCustomGames() const;

@@ -144,4 +144,26 @@ std::optional<std::vector<int>> Catalogue::ReadGameValues(int game, std::span<co
   return values;
 }
 
+std::optional<std::map<int, std::vector<int>>> Catalogue::ReadEveryGameValues(std::span<const int> numbers) const {
+  const auto lines = games::ReadLines(DefinitionsPath());
+  if (!lines) return std::nullopt;
+  // One pass over the matrix instead of one file read per game.
+  std::vector<std::pair<int, int>> games;  // number, column
+  for (const int number : GameNumbers()) games.emplace_back(number, FindGameColumn(number));
+  std::map<int, std::vector<int>> values;
+  for (const auto& [number, column] : games) values[number].assign(numbers.size(), kMissingValue);
+  for (const auto& line : ReadSection(*lines, "[Sect2]")) {
+    const auto number = games::NumberField(Mid(line, kNumberPos, kNumberWidth));
+    if (!number || *number < 0) continue;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      if (numbers[i] != *number) continue;
+      for (const auto& [game, column] : games) {
+        int value = 0;
+        values[game][i] = ReadValue(line, column, value).empty() && IsAllowedValue(*number, value) ? value : kMissingValue;
+      }
+    }
+  }
+  return values;
+}
+
 }  // namespace orv

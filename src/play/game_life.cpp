@@ -13,6 +13,7 @@
 #include "records/win.h"
 #include "rules/autoplay.h"
 #include "rules/history.h"
+#include "settings/game_lists.h"
 #include "settings/settings.h"
 
 namespace orv {
@@ -98,6 +99,9 @@ bool StartGame(Engine& e, StartOptions o) {
   e.play.inProgress = true;
   e.play.won = false;
   UpdateScore(g);
+  // The player's recent games: the deals the player plays, not the replays
+  // the tools ask for.
+  if (e.play.counted) NoteRecentGame(e.Settings(), TrimRight(e.session.Get(sr::PlayerName)), e.CurrentGame());
 
   if (!o.skipDrawing) {
     if (o.animate && e.session.IsNotNo(sr::DealAnimation))

@@ -17,6 +17,9 @@ void DealCurrentGame(Engine& engine);
 // by a drawn one.
 struct FirstDeal {
   bool asked = false;
+  // The first activation offers the game selection dialog (a run started
+  // without a game or deal named on the command line).
+  bool offerChoice = false;
 };
 // The asked deal or a drawn one; either counts in the player's results.
 void DealFirstGame(Engine& engine, FirstDeal first);

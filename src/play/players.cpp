@@ -7,6 +7,7 @@
 #include "play/engine.h"
 #include "play/game_life.h"
 #include "records/results.h"
+#include "settings/game_lists.h"
 #include "settings/settings.h"
 
 namespace orv {
@@ -143,6 +144,7 @@ void PlayersSteps::Edit() {
   // The game in progress is recorded under the name its results now have.
   if (current) engine_.session.Put(sr::PlayerName, name);
   RenamePlayerInResults(engine_.host, engine_.folders.data, old, name, progress_);
+  RenamePlayerGameLists(engine_.Settings(), old, name);
   if (renamed_) renamed_();
   engine_.host.ShowMessage(kPlayerRenamedMessage);
 }
@@ -155,6 +157,7 @@ void PlayersSteps::Delete() {
   }
   if (!engine_.host.Confirm(kDeleteQuestion)) return;
   DeletePlayerResults(engine_.host, engine_.folders.data, list_.names()[selected_]);
+  DeletePlayerGameLists(engine_.Settings(), list_.names()[selected_]);
   list_.Remove(selected_);
   selected_ = list_.names().empty() ? -1 : 0;
 }

@@ -100,12 +100,16 @@ int RunProgram(orv::ErrorBoundary& boundary, const orv::CommandLine& options) {
 
   // A preference is written the moment it changes; closing saves the
   // window's place, and so does an unexpected error.
-  orv::MainWindow window(*engine, resources.get(), orv::FirstDeal{.asked = options.deal.has_value()});
-  QuitAfterFirstPaint quitAfterDraw(window);
+  // A run told what to play (or timed to its first drawing) goes straight to
+  // the table; any other run offers the game list first.
+  const bool quitAfterDraw = qEnvironmentVariableIntValue("ORVANE_QUIT_AFTER_DRAW") == 1;
+  orv::MainWindow window(*engine, resources.get(),
+                         orv::FirstDeal{.asked = options.deal.has_value(),
+                                        .offerChoice = !options.game && !options.deal && !quitAfterDraw});
+  QuitAfterFirstPaint quitAfterFirstPaint(window);
   host.SetMainWindow(&window);
   boundary.saveData = [&window] { window.SaveWindowKeys(); };
-  if (qEnvironmentVariableIntValue("ORVANE_QUIT_AFTER_DRAW") == 1 && window.centralWidget())
-    window.centralWidget()->installEventFilter(&quitAfterDraw);
+  if (quitAfterDraw && window.centralWidget()) window.centralWidget()->installEventFilter(&quitAfterFirstPaint);
   window.RestoreWindowState();
   splash.hide();
   window.repaint();

@@ -30,6 +30,7 @@
 #include "shell/advanced_form.h"
 #include "shell/cribbage_panels.h"
 #include "shell/help_window.h"
+#include "shell/open_game_dialog.h"
 #include "shell/players_dialog.h"
 #include "shell/statistics_dialog.h"
 #include "shell/table_widget.h"
@@ -44,7 +45,7 @@ namespace {
 
 // The game that starts while no other is remembered.
 constexpr int kFirstGame = 18;
-constexpr int kCloseRetryMs = 100;  // a close during an animation waits this long per try
+constexpr int kCloseRetryMs = 100;  // a close or the first game list waits this long per try for an animation
 constexpr int kDefaultCursor = 10;
 constexpr int kHandCursor = 30;
 // The widths of the status bar's six panels.
@@ -135,8 +136,8 @@ void MainWindow::BuildCommands() {
   autoplay_->setCheckable(true);
   autoplay_->setChecked(engine_.game.autoplay);
   fullScreenAction_->setCheckable(true);
-  // Their dialogs come later: until then the commands cannot be chosen.
-  for (QAction* later : {openGame_, customize_}) later->setEnabled(false);
+  // Its dialog comes later: until then the command cannot be chosen.
+  customize_->setEnabled(false);
 
   connect(newGame_, &QAction::triggered, this, &MainWindow::NewGameCommand);
   connect(restart_, &QAction::triggered, this, &MainWindow::RestartDealCommand);
@@ -150,6 +151,7 @@ void MainWindow::BuildCommands() {
   connect(about_, &QAction::triggered, this, &MainWindow::ShowAbout);
   connect(statistics_, &QAction::triggered, this, &MainWindow::ShowStatistics);
   connect(players_, &QAction::triggered, this, &MainWindow::ShowPlayers);
+  connect(openGame_, &QAction::triggered, this, &MainWindow::OpenGameCommand);
 }
 
 void MainWindow::BuildMenus() {
@@ -435,6 +437,9 @@ void MainWindow::RestartDealCommand() {
 }
 
 void MainWindow::AfterTableChange() {
+  // A game that ended shows its new result in the game list.
+  if (gameWasRunning_ && !engine_.play.inProgress && openDialog_) openDialog_->RefreshWonState(engine_.CurrentGame());
+  gameWasRunning_ = engine_.play.inProgress;
   RefreshUndoButtons();
   SetAutoplayButtons(true);
   RefreshPanels();
@@ -509,12 +514,40 @@ void MainWindow::ShowPlayers() {
   PlayersDialog dialog(engine_, this);
   dialog.exec();
   UpdateTitle();
-  // The new player starts afresh; until the game list can be offered, with
-  // a new deal of the game on the table.
-  if (dialog.steps().newGameAgreed() && surface_ != nullptr) {
+  update();
+  if (!dialog.steps().newGameAgreed()) return;
+  // The new player chooses a game; declining it, the new player plays a
+  // new deal of the game on the table.
+  if (openDialog_) openDialog_->RefreshAllWonState();
+  OpenGameCommand();
+  if (!engine_.play.inProgress && surface_ != nullptr && engine_.CurrentGame() >= 0) {
     StartGame(engine_, {.counted = true});
     AfterTableChange();
   }
+}
+
+void MainWindow::OpenGameCommand() {
+  if (surface_ && surface_->Animating()) return;
+  if (!openDialog_) {
+    openDialog_ = std::make_unique<OpenGameDialog>(engine_, module_, this);
+    openDialog_->SetRulesHandler([this](int game) { ShowRules(game); });
+    openDialog_->SetHelpHandler([this](int topic) { help_->ShowTopic(topic, kHelpWindowMain); });
+  }
+  const std::string player = engine_.session.Get(sr::PlayerName);
+  openDialog_->exec();
+  engine_.session.Put(sr::PlayerName, player);
+  if (openDialog_->confirmed()) {
+    openDialog_->ClearChoice();
+    const std::string chosenPlayer = openDialog_->selectedPlayer();
+    const bool playerChanged = chosenPlayer != TrimRight(player);
+    if (choosingFirstGame_ && engine_.play.inProgress && engine_.game.state.movesMade == 0) engine_.play.counted = false;
+    if (PlayGame(engine_, openDialog_->chosenGame(), chosenPlayer, true, false) && surface_ == nullptr) StartTable();
+    if (playerChanged) openDialog_->RefreshAllWonState();
+    UpdateTitle();
+    if (surface_ != nullptr) AfterTableChange();
+  }
+  if (engine_.CurrentGame() < 0) EnableGameCommands(false);
+  // The dialog covered the table's marks.
   update();
 }
 
@@ -549,6 +582,20 @@ void MainWindow::FirstActivation() {
   EnsureResultsFiles(engine_.host, engine_.folders.data, TrimRight(engine_.session.Get(sr::PlayerName)));
   ArrangePanels();
   update();
+  if (firstDeal_.offerChoice) QTimer::singleShot(0, this, &MainWindow::OfferFirstChoice);
+}
+
+void MainWindow::OfferFirstChoice() {
+  // The dealing cards land first.
+  if (surface_ && surface_->Animating()) {
+    QTimer::singleShot(kCloseRetryMs, this, &MainWindow::OfferFirstChoice);
+    return;
+  }
+  // The deal laid out under the dialog is not the player's choice yet: if
+  // another game is chosen before a card moved, it is not recorded.
+  choosingFirstGame_ = true;
+  OpenGameCommand();
+  choosingFirstGame_ = false;
 }
 
 void MainWindow::SaveWindowKeys() {

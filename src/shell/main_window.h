@@ -20,6 +20,7 @@ class CardPictures;
 class CribbagePanels;
 class Engine;
 class HelpService;
+class OpenGameDialog;
 class ResourceModule;
 class TableSurface;
 class TableWidget;
@@ -51,8 +52,11 @@ class MainWindow : public QMainWindow {
   void ShowContents();
   void ShowAbout();
   void ShowStatistics();
-  // The players dialog; a change of player deals a new game.
+  // The players dialog; after a change of player the new player chooses a
+  // game.
   void ShowPlayers();
+  // "&Open a game...": the game selection dialog; its choice starts.
+  void OpenGameCommand();
   // Enables the commands that need a game (with the Undo, Redo and
   // Autoplay buttons).
   void EnableGameCommands(bool enabled);
@@ -67,6 +71,8 @@ class MainWindow : public QMainWindow {
   bool IsFullScreen() const { return fullScreen_; }
   bool FirstActivationPending() const { return firstActivationPending_; }
   GameToolbar* toolbar() const { return toolbar_; }
+  // The game selection dialog, made at its first use; null before.
+  OpenGameDialog* openGameDialog() const { return openDialog_.get(); }
   HelpService& help() const { return *help_; }
   TableSurface* surface() const { return surface_.get(); }
   CribbagePanels* cribbage() const { return cribbage_.get(); }
@@ -87,6 +93,7 @@ class MainWindow : public QMainWindow {
   void StartTable();
   void ShowSummary();
   void FirstActivation();
+  void OfferFirstChoice();
   bool CloseQuery();
   void CloseWindow();
   void ShowToolbarMenu(const QPoint& at);
@@ -105,6 +112,9 @@ class MainWindow : public QMainWindow {
   View* formerView_ = nullptr;
   GameToolbar* toolbar_ = nullptr;
   std::unique_ptr<HelpService> help_;
+  std::unique_ptr<OpenGameDialog> openDialog_;
+  bool gameWasRunning_ = false;
+  bool choosingFirstGame_ = false;  // the start's choice: the untouched deal under it is not recorded  // a game's end refreshes its won state in the dialog
 
   QAction* newGame_ = nullptr;
   QAction* restart_ = nullptr;

@@ -23,6 +23,8 @@ struct CompiledGame {
   bool wideScreen = false;  // needs a screen at least 800 pixels wide
   bool newGame = false;     // listed under "New games" in the selection dialog
   bool popular = false;     // listed among the popular games
+  bool original = false;    // the game its family is named after ("Original games")
+  bool forChildren = false;  // simple enough for children ("Games for Children")
   std::string rules;        // the rules in plain words, for the rules help
   GameParameters params;
 };

@@ -14,7 +14,8 @@ namespace {
 constexpr std::string_view kTemplateSection = "template";
 constexpr std::string_view kGameSection = "game";
 constexpr std::string_view kBaseKey = "base";
-constexpr std::string_view kCatalogueFields[] = {"number", "name", "group", "wide_screen", "new_game", "popular", "rules"};
+constexpr std::string_view kCatalogueFields[] = {"number", "name", "group", "wide_screen", "new_game", "popular",
+                                                   "original", "for_children", "rules"};
 constexpr int kMaxGameNumber = 999;
 constexpr int kFirstGroup = 2, kLastGroup = 27;
 constexpr size_t kMaxNameLength = 50;
@@ -138,7 +139,12 @@ void FileReader::ReadCatalogueField(std::string_view key, const toml::node& node
   } else if (key == "rules") {
     ReadRules(node, game);
   } else if (auto flag = Flag(key, node)) {
-    (key == "wide_screen" ? g.wideScreen : key == "new_game" ? g.newGame : g.popular) = *flag;
+    bool& field = key == "wide_screen" ? g.wideScreen
+                  : key == "new_game"  ? g.newGame
+                  : key == "original"  ? g.original
+                  : key == "for_children" ? g.forChildren
+                                          : g.popular;
+    field = *flag;
   }
 }
 

@@ -20,9 +20,12 @@ void AppendLine(std::string& out, std::string_view line) {
   out += kLineEnd;
 }
 
-// Characters 1-60 as the loader reads them after unscrambling.
+// Characters 1-60 as the loader reads them after unscrambling; characters 4
+// and 8, which the loader skips, carry the selection dialog's "Original
+// games" and "Games for Children" flags.
 std::string CatalogueLine(const CompiledGame& game) {
-  return IntToFixed(game.group, 3) + " " + IntToFixed(game.number, 3) + " " + (game.wideScreen ? "1" : "0") +
+  return IntToFixed(game.group, 3) + (game.original ? "1" : " ") + IntToFixed(game.number, 3) +
+         (game.forChildren ? "1" : " ") + (game.wideScreen ? "1" : "0") +
          (game.newGame ? "1" : "0") + PadRight(game.name, kNameWidth);
 }
 
