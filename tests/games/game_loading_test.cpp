@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <random>
 
 #include "common/scramble.h"
@@ -344,6 +345,9 @@ TEST_F(GameLoadingTest, ReadGameValuesFindsEachParameterByItsNumber) {
   WriteSparse(sparse({{0, {10, 20}}, {1, {5, 6}}, {2, {10, 11}}, {3, {12, 13}}}));
   EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{13, 20, -99, -99, 6, 11}));
   EXPECT_EQ(catalogue.ReadGameValues(18, wanted), (std::vector<int>{12, 10, -99, -99, 5, 10}));
+  // Every game at once reads the same values.
+  EXPECT_EQ(catalogue.ReadEveryGameValues(wanted),
+            (std::map<int, std::vector<int>>{{3, {13, 20, -99, -99, 6, 11}}, {18, {12, 10, -99, -99, 5, 10}}}));
   WriteSparse(sparse({{1, {5, 6}}, {2, {10, 11}}, {3, {12, 13}}}));
   EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{13, -99, -99, -99, 6, 11}));
   // A negative line number is no parameter, even when one is asked for.
@@ -358,10 +362,13 @@ TEST_F(GameLoadingTest, ReadGameValuesGivesMinus99ForAnUnreadableValue) {
   const int wanted[] = {1, 2, 375};
   EXPECT_EQ(catalogue.ReadGameValues(3, wanted), (std::vector<int>{-99, -99, -99}));
   EXPECT_EQ(catalogue.ReadGameValues(18, wanted), (std::vector<int>{1, 1, 10}));
+  EXPECT_EQ(catalogue.ReadEveryGameValues(wanted),
+            (std::map<int, std::vector<int>>{{3, {-99, -99, -99}}, {18, {1, 1, 10}}}));
   EXPECT_TRUE(host.messages.empty());
 
   std::remove((dir / "GAMES.DAT").c_str());
   EXPECT_EQ(catalogue.ReadGameValues(18, wanted), std::nullopt);
+  EXPECT_EQ(catalogue.ReadEveryGameValues(wanted), std::nullopt);
 }
 
 // Whatever the bytes, every operation returns, and a failure is always told.
