@@ -11,6 +11,7 @@
 #include "platform/recording_host.h"
 #include "records/results.h"
 #include "records/statistics.h"
+#include "settings/game_lists.h"
 #include "settings/settings.h"
 #include "support/player_results.h"
 #include "support/temp_dir.h"
@@ -162,6 +163,7 @@ TEST_F(PlayersStepsTest, AnUnchangedEditStillRenamesAndSaysSo) {
 TEST_F(PlayersStepsTest, TheCurrentPlayerRenamedKeepsResultsGameAndPlace) {
   Win("Player 1");
   ASSERT_TRUE(NewGameCommand(*engine));
+  AddFavorite(engine->Settings(), "Player 1", 20);
   answers = {"Zoe"};
   PlayersSteps steps = Steps();
   steps.Edit();
@@ -171,6 +173,10 @@ TEST_F(PlayersStepsTest, TheCurrentPlayerRenamedKeepsResultsGameAndPlace) {
   EXPECT_FALSE(steps.CanDelete());
   EXPECT_EQ(Wins("Zoe"), 1);
   EXPECT_EQ(Wins("Player 1"), 0);
+  // The favourites and recent games follow the name.
+  EXPECT_EQ(ReadGameList(engine->Settings(), kFavoritesSection, "Zoe"), std::vector<int>{20});
+  EXPECT_EQ(ReadGameList(engine->Settings(), kRecentGamesSection, "Zoe"), std::vector<int>{engine->CurrentGame()});
+  EXPECT_TRUE(ReadGameList(engine->Settings(), kRecentGamesSection, "Player 1").empty());
   // The game in progress ends under the name the results now have.
   EXPECT_EQ(Player(), "Zoe");
   EXPECT_TRUE(engine->play.inProgress);
@@ -183,6 +189,7 @@ TEST_F(PlayersStepsTest, TheCurrentPlayerRenamedKeepsResultsGameAndPlace) {
 
 TEST_F(PlayersStepsTest, DeletingAsksFirstThenRemovesTheResultsAndSelectsTheFirst) {
   Win("Player 3");
+  AddFavorite(engine->Settings(), "Player 3", 20);
   PlayersSteps steps = Steps();
   Select(steps, "Player 3");
   host.confirmAnswer = false;
@@ -196,6 +203,7 @@ TEST_F(PlayersStepsTest, DeletingAsksFirstThenRemovesTheResultsAndSelectsTheFirs
   EXPECT_EQ(steps.list().names(), (std::vector<std::string>{"Player 1", "Player 2"}));
   EXPECT_EQ(steps.selected(), 0);
   EXPECT_EQ(Wins("Player 3"), 0);
+  EXPECT_TRUE(ReadGameList(engine->Settings(), kFavoritesSection, "Player 3").empty());
   ASSERT_TRUE(steps.Close());
   EXPECT_EQ(Setting("Users", "User002"), "Player 2");
   EXPECT_EQ(Setting("Users", "User003"), "");
