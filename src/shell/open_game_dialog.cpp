@@ -259,7 +259,6 @@ void OpenGameDialog::BuildControls() {
     ShowPreview(true);
   });
   connect(search_, &QLineEdit::textChanged, this, &OpenGameDialog::Search);
-  connect(search_, &QLineEdit::returnPressed, this, &OpenGameDialog::Confirm);
   connect(players_, &QComboBox::currentIndexChanged, this, [this] { PlayerChanged(); });
   connect(wonLost_, &QCheckBox::toggled, this, [this] { RefreshAllWonState(); });
 }

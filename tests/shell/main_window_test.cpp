@@ -13,6 +13,7 @@
 
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -24,9 +25,11 @@
 #include "platform/resource_module.h"
 #include "play/engine.h"
 #include "records/results.h"
+#include "records/statistics.h"
 #include "rules/validation.h"
 #include "settings/settings.h"
 #include "shell/help_window.h"
+#include "shell/open_game_dialog.h"
 #include "shell/players_dialog.h"
 #include "shell/statistics_dialog.h"
 #include "shell/table_widget.h"
@@ -228,29 +231,85 @@ TEST_F(MainWindowTest, TheStatisticsListThePlayersGamesSortableWithTotals) {
   EXPECT_TRUE(host.messages.back().text.starts_with("The Statistics are disabled."));
 }
 
-TEST_F(MainWindowTest, AnotherPlayerChosenInThePlayersDialogGetsANewDeal) {
+// Answers the next modal dialog of type T once it shows (a modal dialog
+// runs its own event loop, so the answer must be waiting for it).
+template <typename T, typename F>
+void AnswerModal(F answer) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    answer(dialog);
+  });
+  poll->start(10);
+}
+
+TEST_F(MainWindowTest, AnotherPlayerChosenInThePlayersDialogChoosesAGame) {
+  ASSERT_TRUE(program.CopyFromProgram("solp.dat"));
   MainWindow window(*engine, module.get());
-  const std::string deal = engine->session.Get(sr::DealNumber);
   QAction* players = nullptr;
   for (QAction* a : window.findChildren<QAction*>())
     if (a->text() == "&Players...") players = a;
   ASSERT_NE(players, nullptr);
   ASSERT_TRUE(players->isEnabled());
-  // The dialog is modal: it is answered once it shows.
-  bool answered = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<PlayersDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    dialog->list()->setCurrentRow(1);
-    QTest::mouseClick(dialog->selectButton(), Qt::LeftButton);
-    answered = true;
-  });
-  players->trigger();
-  ASSERT_TRUE(answered);
-  EXPECT_EQ(engine->session.Get(sr::PlayerName), "Player 2");
+  struct Case {
+    int choice;  // -1: the game list is cancelled
+    const char* player;
+    int game;
+  };
+  for (const Case c : {Case{20, "Player 2", 20}, Case{-1, "Player 3", 20}}) {
+    const std::string deal = engine->session.Get(sr::DealNumber);
+    AnswerModal<PlayersDialog>([&](PlayersDialog* dialog) {
+      dialog->list()->setCurrentItem(dialog->list()->findItems(c.player, Qt::MatchExactly).value(0));
+      QTest::mouseClick(dialog->selectButton(), Qt::LeftButton);
+    });
+    // The new player is offered the game list.
+    bool offered = false;
+    AnswerModal<OpenGameDialog>([&](OpenGameDialog* dialog) {
+      offered = true;
+      EXPECT_EQ(dialog->selectedPlayer(), c.player);
+      if (c.choice < 0) return dialog->reject();
+      dialog->view(kAllGamesView)->setCurrentItem(dialog->FindNode(kAllGamesView, c.choice));
+      dialog->Confirm();
+    });
+    players->trigger();
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(engine->session.Get(sr::PlayerName), c.player);
+    EXPECT_EQ(engine->CurrentGame(), c.game);
+    // Declining the list, the new player gets a new deal of the game.
+    EXPECT_TRUE(engine->play.inProgress);
+    EXPECT_TRUE(engine->play.counted);
+    EXPECT_NE(engine->session.Get(sr::DealNumber), deal);
+  }
+}
+
+TEST_F(MainWindowTest, TheFirstChoiceLeavesTheUntouchedDealUnrecordedAndALaterOneRecordsIt) {
+  ASSERT_TRUE(program.CopyFromProgram("solp.dat"));
+  MainWindow window(*engine, module.get(), FirstDeal{.offerChoice = true});
+  const auto choose = [](int game) {
+    AnswerModal<OpenGameDialog>([game](OpenGameDialog* dialog) {
+      dialog->view(kAllGamesView)->setCurrentItem(dialog->FindNode(kAllGamesView, game));
+      dialog->Confirm();
+    });
+  };
+  // The first activation offers the list over the dealt Spider.
+  choose(20);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return engine->CurrentGame() == 20; }, 10000));
+  EXPECT_EQ(window.windowTitle(), "Orvane 2003 1.6  [Klondike]");
   EXPECT_TRUE(engine->play.inProgress);
-  EXPECT_TRUE(engine->play.counted);
-  EXPECT_NE(engine->session.Get(sr::DealNumber), deal);
+  EXPECT_TRUE(ReadPlayerStatistics(engine->folders.data, "Player 1").games.empty()) << "Spider was not played";
+
+  // Later the game left for another counts as lost, as with a new game.
+  choose(18);
+  window.OpenGameCommand();
+  EXPECT_EQ(engine->CurrentGame(), 18);
+  const auto games = ReadPlayerStatistics(engine->folders.data, "Player 1").games;
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games[0].game, 20);
+  EXPECT_EQ(games[0].lost, 1);
 }
 
 TEST_F(MainWindowTest, AClickOnTheStockDealsARowAndUndoTakesItBack) {
