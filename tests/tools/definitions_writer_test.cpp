@@ -54,6 +54,8 @@ number = 5
 name = "Beta"
 group = 12
 new_game = true
+original = true
+for_children = true
 base = "small"
 tableau_count = 3
 tableau_base_rank = -1
@@ -66,9 +68,10 @@ TEST(DefinitionsWriter, WritesTheDocumentedBytes) {
   ASSERT_TRUE(result.ok()) << result.errors.front();
   const Sections s = Split(WriteDefinitionsFile(result.games));
 
-  // "012 005 01Beta" and "008 007 10Alpha", blank-padded to 60, scrambled.
+  // "0121005101Beta" (an original game for children) and "008 007 10Alpha",
+  // blank-padded to 60, scrambled.
   ASSERT_EQ(s.catalogue.size(), 2u);
-  EXPECT_EQ(s.catalogue[0], "`abP``eP`ar5D1" + std::string(46, 'P'));
+  EXPECT_EQ(s.catalogue[0], "`aba``ea`ar5D1" + std::string(46, 'P'));
   EXPECT_EQ(s.catalogue[1], "``hP``gPa`q<@81" + std::string(45, 'P'));
 
   // 4-digit number, 12 unread blanks, then per column a right-aligned
@@ -107,6 +110,8 @@ TEST(DefinitionsWriter, TheDeliveredCatalogueReadsBackWhole) {
     EXPECT_EQ(ParseInt(Mid(line, 5, 3)), game.number) << game.name;
     EXPECT_EQ(Mid(line, 9, 1), game.wideScreen ? "1" : "0") << game.name;
     EXPECT_EQ(Mid(line, 10, 1), game.newGame ? "1" : "0") << game.name;
+    EXPECT_EQ(Mid(line, 4, 1), game.original ? "1" : " ") << game.name;
+    EXPECT_EQ(Mid(line, 8, 1), game.forChildren ? "1" : " ") << game.name;
     EXPECT_EQ(TrimRight(Mid(line, 11, 50)), game.name);
     if (game.popular) popular.push_back(std::to_string(game.number));
     for (int n = 0; n < kParameterCount; ++n) {
