@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/resource_module.h"
+#include "view/preview_drawing.h"
 
 namespace orv {
 
@@ -63,20 +64,9 @@ void GameToolbar::AddMenuPicture(QAction* action, const char* name, bool styled)
 }
 
 QPixmap GameToolbar::Picture(const QString& name) const {
-  if (module_ == nullptr) return {};
-  const auto bytes = module_->Picture(name.toStdString());
-  if (!bytes) return {};
-  QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
-  if (image.isNull()) return {};
   // The top-left pixel's colour is the picture's transparent colour.
-  image = image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = image.pixel(0, 0);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if ((line[x] & 0x00FFFFFFu) == (key & 0x00FFFFFFu)) line[x] = 0;
-  }
-  return QPixmap::fromImage(image);
+  const QImage image = ModulePicture(module_, name.toStdString());
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 QIcon GameToolbar::CommandIcon(const Command& c) const {

@@ -22,6 +22,7 @@
 #include "platform/resource_writer.h"
 #include "play/engine.h"
 #include "support/temp_dir.h"
+#include "support/test_application.h"
 
 namespace orv {
 namespace {
@@ -56,10 +57,7 @@ class HelpWindowTest : public ::testing::Test {
     QApplication::sendEvent(widget, &release);
   }
 
-  int argc = 1;
-  char name[7] = "orvane";
-  char* argv[2] = {name, nullptr};
-  QApplication app{argc, argv};
+  test::TestApplication qt;
   RecordingHost host;
 };
 

@@ -34,6 +34,7 @@
 #include "shell/statistics_dialog.h"
 #include "shell/table_widget.h"
 #include "support/temp_dir.h"
+#include "support/test_application.h"
 #include "view/card_pictures.h"
 #include "view/table_surface.h"
 
@@ -74,10 +75,7 @@ class MainWindowTest : public ::testing::Test {
   explicit MainWindowTest(const char* scaleFactor = nullptr) : scale(scaleFactor) {}
 
   ScaleFactor scale;
-  int argc = 1;
-  char name[7] = "orvane";
-  char* argv[2] = {name, nullptr};
-  QApplication app{argc, argv};
+  test::TestApplication qt;
   RecordingHost host;
   test::TempDir program;
   test::TempDir home;

@@ -5,15 +5,14 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "support/test_application.h"
+
 namespace orv {
 namespace {
 
 class MemoryEndDialogTest : public ::testing::Test {
  protected:
-  int argc = 1;
-  char name[7] = "orvane";
-  char* argv[2] = {name, nullptr};
-  QApplication app{argc, argv};
+  test::TestApplication qt;
 };
 
 TEST_F(MemoryEndDialogTest, ThePageOfTheGameShowsItsFiguresBesideTheVerdict) {

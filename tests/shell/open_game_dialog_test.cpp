@@ -25,6 +25,7 @@
 #include "records/results.h"
 #include "settings/settings.h"
 #include "support/temp_dir.h"
+#include "support/test_application.h"
 
 namespace orv {
 namespace {
@@ -90,10 +91,7 @@ class OpenGameDialogTest : public ::testing::Test {
     dialog->view(view)->setCurrentItem(item);
   }
 
-  int argc = 1;
-  char name[7] = "orvane";
-  char* argv[2] = {name, nullptr};
-  QApplication app{argc, argv};
+  test::TestApplication qt;
   RecordingHost host;
   test::TempDir program;
   test::TempDir home;

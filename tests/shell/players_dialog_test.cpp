@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 #include "support/player_results.h"
 #include "support/temp_dir.h"
+#include "support/test_application.h"
 
 namespace orv {
 namespace {
@@ -51,10 +52,7 @@ class PlayersDialogTest : public ::testing::Test {
   long long Wins(std::string_view player) const { return test::WinsOf(engine->folders.data, player); }
   std::string User(int number) const { return engine->Settings().ReadString(kUsersSection, PlayerKey(number), ""); }
 
-  int argc = 1;
-  char name[7] = "orvane";
-  char* argv[2] = {name, nullptr};
-  QApplication app{argc, argv};
+  test::TestApplication qt;
   RecordingHost host;
   test::TempDir program;
   test::TempDir home;
