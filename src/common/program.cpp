@@ -14,7 +14,7 @@ std::string ExpandPlaceholders(std::string_view text) {
   return out;
 }
 
-std::string WindowTitle(std::string_view gameName) {
+std::string WindowTitle(std::string_view gameName, std::string_view player) {
   std::string title(kProgramName);
   title += ' ';
   title += kProgramVersion;
@@ -22,6 +22,11 @@ std::string WindowTitle(std::string_view gameName) {
   title += "  [";
   title += gameName.substr(0, kTitleNameLength);
   title += ']';
+  // Players sharing the program see whose results the game counts for.
+  if (!player.empty()) {
+    title += " - ";
+    title += player;
+  }
   return title;
 }
 

@@ -14,7 +14,8 @@ inline constexpr std::string_view kProgramVersion = "1.6";
 // first one is replaced by the program's name, later ones stay as written.
 std::string ExpandPlaceholders(std::string_view text);
 
-// "Orvane 2003 1.6  [Spider]": the game name at most 50 characters.
-std::string WindowTitle(std::string_view gameName);
+// "Orvane 2003 1.6  [Spider] - Ann": the game name at most 50 characters,
+// then who plays (left out when nobody is named).
+std::string WindowTitle(std::string_view gameName, std::string_view player = {});
 
 }  // namespace orv

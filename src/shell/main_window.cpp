@@ -395,7 +395,8 @@ void MainWindow::RestoreWindowState() {
 }
 
 void MainWindow::UpdateTitle() {
-  const QString title = QString::fromStdString(WindowTitle(engine_.session.Get(sr::GameName)));
+  const QString title = QString::fromStdString(
+      WindowTitle(engine_.session.Get(sr::GameName), TrimRight(engine_.session.Get(sr::PlayerName))));
   if (windowTitle() != title) setWindowTitle(title);
 }
 

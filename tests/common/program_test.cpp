@@ -23,6 +23,7 @@ TEST(ExpandPlaceholders, ReplacesTheFirstPlaceholderOnly) {
 TEST(WindowTitle, NamesTheGameAfterTwoBlanksAndCutsLongNames) {
   EXPECT_EQ(WindowTitle("Spider"), "Orvane 2003 1.6  [Spider]");
   EXPECT_EQ(WindowTitle(""), "Orvane 2003 1.6  []");
+  EXPECT_EQ(WindowTitle("Spider", "Ann"), "Orvane 2003 1.6  [Spider] - Ann");
   const std::string longName(60, 'x');
   EXPECT_EQ(WindowTitle(longName), "Orvane 2003 1.6  [" + std::string(50, 'x') + "]");
 }

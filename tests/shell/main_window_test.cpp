@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, WithNoGameRememberedSpiderStartsAndTheTitleNamesIt) {
   MainWindow window(*engine, module.get());
   EXPECT_EQ(engine->CurrentGame(), 18);
   EXPECT_EQ(CodeCount(engine->game.table.Stock(0)), 50u) << "dealt";
-  EXPECT_EQ(window.windowTitle(), "Orvane 2003 1.6  [Spider]");
+  EXPECT_EQ(window.windowTitle(), "Orvane 2003 1.6  [Spider] - Player 1");
 }
 
 TEST_F(MainWindowTest, TheWindowComesBackWhereItWasClosed) {
@@ -276,6 +276,7 @@ TEST_F(MainWindowTest, AnotherPlayerChosenInThePlayersDialogChoosesAGame) {
     EXPECT_TRUE(offered);
     EXPECT_EQ(engine->session.Get(sr::PlayerName), c.player);
     EXPECT_EQ(engine->CurrentGame(), c.game);
+    EXPECT_EQ(window.windowTitle().toStdString(), std::string("Orvane 2003 1.6  [Klondike] - ") + c.player);
     // Declining the list, the new player gets a new deal of the game.
     EXPECT_TRUE(engine->play.inProgress);
     EXPECT_TRUE(engine->play.counted);
@@ -296,7 +297,7 @@ TEST_F(MainWindowTest, TheFirstChoiceLeavesTheUntouchedDealUnrecordedAndALaterOn
   choose(20);
   window.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return engine->CurrentGame() == 20; }, 10000));
-  EXPECT_EQ(window.windowTitle(), "Orvane 2003 1.6  [Klondike]");
+  EXPECT_EQ(window.windowTitle(), "Orvane 2003 1.6  [Klondike] - Player 1");
   EXPECT_TRUE(engine->play.inProgress);
   EXPECT_TRUE(ReadPlayerStatistics(engine->folders.data, "Player 1").games.empty()) << "Spider was not played";
 
