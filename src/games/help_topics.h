@@ -17,6 +17,7 @@ inline constexpr int kContentsTopic = 1;
 inline constexpr int kHowToPlayTopic = 2;
 inline constexpr int kCommandsTopic = 3;
 inline constexpr int kFirstRulesTopic = 3000;
+inline constexpr int kOpenGameTopic = 4015;  // the game selection dialog
 
 // The rules topic of a game; nullopt for custom games and for no game (-1).
 std::optional<int> RulesTopic(int gameNumber);

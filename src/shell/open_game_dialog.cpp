@@ -23,6 +23,7 @@
 
 #include "common/text.h"
 #include "games/definitions_file.h"
+#include "games/help_topics.h"
 #include "games/preview_file.h"
 #include "platform/files.h"
 #include "play/engine.h"
@@ -738,7 +739,7 @@ void OpenGameDialog::PlayerChanged() {
 
 void OpenGameDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && showHelp_) {
-    showHelp_(kOpenGameHelpTopic);
+    showHelp_(kOpenGameTopic);
     return;
   }
   // From the search field, the arrow keys walk the list it filters.

@@ -39,7 +39,6 @@ class ResourceModule;
 
 inline constexpr int kViewCount = 5;
 enum ViewIndex { kAllGamesView = 0, kGameGroupsView = 1, kPopularView = 2, kFavoritesView = 3, kRecentsView = 4 };
-inline constexpr int kOpenGameHelpTopic = 4015;
 
 // Where the dialog stands: centred on the screen, 9 pixels higher on a
 // screen less than 500 pixels high.

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text.h"
+#include "games/help_topics.h"
 #include "platform/recording_host.h"
 #include "platform/resource_module.h"
 #include "play/engine.h"
@@ -235,6 +236,12 @@ TEST_F(OpenGameDialogTest, WithoutAGameSelectedOkAndRulesTellThePlayer) {
   dialog->ShowRulesOfSelection();
   ASSERT_EQ(rulesShown.size(), 1u);
   EXPECT_EQ(rulesShown[0], CurrentCode(kGameGroupsView));
+
+  // F1 is the dialog's own help topic.
+  int topic = 0;
+  dialog->SetHelpHandler([&](int shown) { topic = shown; });
+  QTest::keyClick(dialog.get(), Qt::Key_F1);
+  EXPECT_EQ(topic, kOpenGameTopic);
 }
 
 TEST_F(OpenGameDialogTest, AWideGameOnANarrowScreenIsRefusedAndNothingWritten) {
