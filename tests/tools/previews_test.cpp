@@ -72,6 +72,9 @@ TEST_F(BuiltPreviewsTest, ShowsWhatTheOpeningTableShows) {
       {20, "Klondike: 7 piles 1-7, the stock; 4 foundations and the waste empty", 7, 21 + 1, 5},
       {200, "FreeCell: 52 cards in 8 piles; 4 cells and 4 foundations empty", 52, 0, 8},
       {300, "Pyramid: 28 cards, the stock; the waste empty", 28, 1, 1},
+      // Rows of places keep the gaps the aces left; a gap is no empty row.
+      {360, "Gaps: 48 cards in four rows of 13 places; the stock empty", 48, 0, 1},
+      {412, "Royal Marriage: the queen of hearts starts the line, the rest in the stock", 1, 1, 0},
   };
   for (const Case& c : cases) {
     int faces = 0, backs = 0, symbols = 0;

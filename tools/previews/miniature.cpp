@@ -83,7 +83,11 @@ std::vector<PreviewPicture> TablePictures(const Engine& e) {
       if (!InPlay(e, ref) || places.CardX(name, i, 0, false) < 0) continue;
       const std::string& pile = e.game.table.At(ref);
       const int cards = static_cast<int>(CodeCount(pile));
-      if (cards == 0 || TopOf(pile) <= 0) {
+      // A row of places keeps its gaps as blank codes: it is empty only when
+      // every place is.
+      bool anyCard = false;
+      for (int k = 0; k < cards; ++k) anyCard = anyCard || CardAt(pile, static_cast<size_t>(k) * 3 + 1) > 0;
+      if (!anyCard) {
         pictures.push_back({EmptySymbol(e.game.params, ref), places.CardX(name, i, 0, false), places.CardY(name, i, 0, false)});
         continue;
       }
