@@ -329,7 +329,7 @@ void MainWindow::ApplyCursor(bool carrying) {
   setCursor(QCursor(picture, cursor->hotX, cursor->hotY));
 }
 
-void MainWindow::StartTable() {
+void MainWindow::StartTable(bool deal) {
   // With no game remembered the player would choose one; until the choice
   // can be offered, the first game of the collection starts.
   if (engine_.CurrentGame() < 0) {
@@ -367,7 +367,8 @@ void MainWindow::StartTable() {
   engine_.view = surface_.get();
   // Laid out for the size the window has now; showing it lays out again.
   table_->LayOut();
-  DealFirstGame(engine_, firstDeal_);
+  if (deal) DealFirstGame(engine_, firstDeal_);
+  else engine_.view->TableChanged();
   EnableGameCommands(true);
   RefreshPanels();
 }
@@ -542,7 +543,10 @@ void MainWindow::OpenGameCommand() {
     const std::string chosenPlayer = openDialog_->selectedPlayer();
     const bool playerChanged = chosenPlayer != TrimRight(player);
     if (choosingFirstGame_ && engine_.play.inProgress && engine_.game.state.movesMade == 0) engine_.play.counted = false;
-    if (PlayGame(engine_, openDialog_->chosenGame(), chosenPlayer, true, false) && surface_ == nullptr) StartTable();
+    // Without a table yet (no game could start), the chosen game's deal is
+    // shown on a new one.
+    if (PlayGame(engine_, openDialog_->chosenGame(), chosenPlayer, true, false) && surface_ == nullptr)
+      StartTable(false);
     if (playerChanged) openDialog_->RefreshAllWonState();
     UpdateTitle();
     if (surface_ != nullptr) AfterTableChange();

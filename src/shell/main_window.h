@@ -90,7 +90,8 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void BuildToolbar();
   void ApplyCursor(bool carrying = false);
-  void StartTable();
+  // Builds the table of the current game and deals it, unless it is dealt.
+  void StartTable(bool deal = true);
   void ShowSummary();
   void FirstActivation();
   void OfferFirstChoice();
