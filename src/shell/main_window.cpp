@@ -552,8 +552,9 @@ void MainWindow::OpenGameCommand() {
     if (surface_ != nullptr) AfterTableChange();
   }
   if (engine_.CurrentGame() < 0) EnableGameCommands(false);
-  // The dialog covered the table's marks.
+  // The dialog covered the table's marks; the keys go to the table again.
   update();
+  activateWindow();
 }
 
 void MainWindow::ShowAbout() {

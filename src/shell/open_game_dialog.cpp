@@ -330,7 +330,11 @@ void OpenGameDialog::RunShowingSteps() {
   FillPlayers();
   ShowView(v);
   FillView(v, current);
-  views_[static_cast<size_t>(v)]->setFocus();
+  QTreeWidget* shown = views_[static_cast<size_t>(v)];
+  shown->setFocus();
+  // The list opens where its chosen game is, also after a search had
+  // scrolled it.
+  if (QTreeWidgetItem* item = shown->currentItem()) shown->scrollToItem(item, QAbstractItemView::PositionAtCenter);
 
   viewsEnabled_ = true;
   for (QTreeWidget* tree : views_) tree->setEnabled(true);
@@ -713,7 +717,10 @@ void OpenGameDialog::Search(const QString& text) {
     item->setHidden(!match);
     if (match && first == nullptr) first = item;
   }
-  if (text.isEmpty()) return;
+  if (text.isEmpty()) {
+    if (QTreeWidgetItem* item = all->currentItem()) all->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    return;
+  }
   if (first != nullptr) all->setCurrentItem(first);
   else all->setCurrentItem(nullptr);
   ShowPreview(true);
