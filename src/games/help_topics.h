@@ -17,6 +17,8 @@ inline constexpr int kContentsTopic = 1;
 inline constexpr int kHowToPlayTopic = 2;
 inline constexpr int kCommandsTopic = 3;
 inline constexpr int kFirstRulesTopic = 3000;
+// The rules of the catalogue's games 0-999; the dialogs' pages lie above.
+inline constexpr int kLastRulesTopic = 3999;
 inline constexpr int kOpenGameTopic = 4015;  // the game selection dialog
 
 // The rules topic of a game; nullopt for custom games and for no game (-1).

@@ -123,7 +123,8 @@ TEST_F(HelpWindowTest, LinksAndTheIndexLeadToTopics) {
   EXPECT_EQ(window->CurrentTopic(), kContentsTopic);
 
   window->searchField()->setText(QStringLiteral("Ctrl+F12"));
-  EXPECT_EQ(VisibleIndex(*window), (std::vector<std::string>{"Commands and keys", "How to play", "Orvane 2003 Help"}));
+  EXPECT_EQ(VisibleIndex(*window),
+            (std::vector<std::string>{"Choosing a game", "Commands and keys", "How to play", "Orvane 2003 Help"}));
   window->searchField()->setText(QStringLiteral("Wisp"));
   EXPECT_EQ(VisibleIndex(*window), (std::vector<std::string>{"Orvane 2003 Help", "Will o' the Wisp"})) << "the contents list it";
   QListWidgetItem* wisp = window->indexList()->findItems(QStringLiteral("Will o' the Wisp"), Qt::MatchExactly).value(0);

@@ -51,7 +51,7 @@ TEST(HelpBundleBuilt, HoldsTheRulesOfEveryCatalogueGameUnderItsName) {
   ASSERT_NE(bundle, nullptr) << error << " (the build writes the help file beside the program)";
   const HelpTopic* contents = bundle->Find(kContentsTopic);
   ASSERT_NE(contents, nullptr);
-  for (const int page : {kHowToPlayTopic, kCommandsTopic}) {
+  for (const int page : {kHowToPlayTopic, kCommandsTopic, kOpenGameTopic}) {
     ASSERT_NE(bundle->Find(page), nullptr) << page;
     EXPECT_TRUE(Links(*contents, page)) << page;
   }
@@ -65,7 +65,7 @@ TEST(HelpBundleBuilt, HoldsTheRulesOfEveryCatalogueGameUnderItsName) {
     // the line breaks and the markup around them.
     EXPECT_NE(rules->text.find(Words(game.rules)), std::string::npos) << rules->text;
   }
-  EXPECT_EQ(bundle->topics().size(), 3 + catalogue.games.size());
+  EXPECT_EQ(bundle->topics().size(), 4 + catalogue.games.size());
 }
 
 TEST(HelpBuilder, RulesPageEscapesTheTextAndKeepsItsParagraphs) {
@@ -147,16 +147,18 @@ TEST(HelpBuilder, ReadsPagesNamedByTheirTopicsWithTitles) {
   dir.Write("help/3.html", "<h1>no title</h1>");
   dir.Write("help/notes.txt", "");
   dir.Write("help/3001.html", "<title>Rules</title>");
+  dir.Write("help/4015.html", "<title>Choosing a game</title>");  // a dialog's page, above the rules
   std::vector<std::string> errors;
   const auto pages = ReadHelpPages(dir / "help", errors);
-  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(pages[0].number, 1);
   EXPECT_EQ(pages[0].title, "Contents & index");
   EXPECT_EQ(pages[1].number, 2);
   EXPECT_EQ(pages[1].title, "How to play");
+  EXPECT_EQ(pages[2].number, 4015);
   std::sort(errors.begin(), errors.end());
   EXPECT_EQ(errors, (Texts{dir / "help/3.html: the page has no <title>",
-                           dir / "help/3001.html: topics from 3000 on are the games' rules",
+                           dir / "help/3001.html: topics 3000 to 3999 are the games' rules",
                            dir / "help/notes.txt: a help page is named by its topic number, \"N.html\""}));
 }
 

@@ -131,8 +131,9 @@ std::vector<HelpTopic> ReadHelpPages(const std::string& folder, std::vector<std:
     }
     HelpTopic page;
     page.number = std::stoi(m[1].str());
-    if (page.number >= kFirstRulesTopic) {
-      errors.push_back(where + ": topics from " + std::to_string(kFirstRulesTopic) + " on are the games' rules");
+    if (page.number >= kFirstRulesTopic && page.number <= kLastRulesTopic) {
+      errors.push_back(where + ": topics " + std::to_string(kFirstRulesTopic) + " to " +
+                       std::to_string(kLastRulesTopic) + " are the games' rules");
       continue;
     }
     std::ifstream in(entry.path(), std::ios::binary);
