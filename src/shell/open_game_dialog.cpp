@@ -322,10 +322,8 @@ void OpenGameDialog::RunShowingSteps() {
   }
   reopenGroup_ = 0;
 
-  {
-    const QSignalBlocker quiet(search_);
-    search_->clear();
-  }
+  // Every game shows again (the field's clear button follows its text).
+  search_->clear();
   Search({});
   FillPlayers();
   ShowView(v);
