@@ -186,12 +186,15 @@ IndexedGame ReadIndexLine(std::string_view line) {
   return g;
 }
 
+bool IsFeatureGroup(int code) {
+  return std::any_of(std::begin(kFeatureGroups), std::end(kFeatureGroups),
+                     [code](const FeatureGroup& f) { return f.code == code; });
+}
+
 bool IsCatalogueGroup(int code) {
   if (code == node::kNewGames || code == node::kOriginalGames || code == node::kChildrenGames) return true;
-  const auto type = [code](const TypeGroup& t) { return t.code == code; };
-  const auto feature = [code](const FeatureGroup& f) { return f.code == code; };
-  return std::any_of(std::begin(kTypeGroups), std::end(kTypeGroups), type) ||
-         std::any_of(std::begin(kFeatureGroups), std::end(kFeatureGroups), feature);
+  return IsFeatureGroup(code) || std::any_of(std::begin(kTypeGroups), std::end(kTypeGroups),
+                                             [code](const TypeGroup& t) { return t.code == code; });
 }
 
 std::vector<IndexedGame> GroupMembers(int code, const std::vector<std::string>& indexLines,

@@ -86,6 +86,8 @@ inline constexpr std::array<int, 4> kRatingParameters{497, 498, 499, 500};
 // Whether a leaf group lists games of the catalogue (every group but the
 // custom games, whose members come from the custom games file).
 bool IsCatalogueGroup(int code);
+// Whether a group lists games by their ratings (GroupMembers needs them).
+bool IsFeatureGroup(int code);
 // The games of a catalogue group in the order of `indexLines`. `ratings`
 // holds the four ratings of each game by number; a game without them is in
 // no feature group.

@@ -518,9 +518,8 @@ void MainWindow::ShowPlayers() {
   UpdateTitle();
   update();
   if (!dialog.steps().newGameAgreed()) return;
-  // The new player chooses a game; declining it, the new player plays a
-  // new deal of the game on the table.
-  if (openDialog_) openDialog_->RefreshAllWonState();
+  // The new player chooses a game (the list shows that player's marks);
+  // declining it, the new player plays a new deal of the game on the table.
   OpenGameCommand();
   if (!engine_.play.inProgress && surface_ != nullptr && engine_.CurrentGame() >= 0) {
     StartGame(engine_, {.counted = true});
@@ -540,14 +539,16 @@ void MainWindow::OpenGameCommand() {
   engine_.session.Put(sr::PlayerName, player);
   if (openDialog_->confirmed()) {
     openDialog_->ClearChoice();
+    const int game = openDialog_->chosenGame();
     const std::string chosenPlayer = openDialog_->selectedPlayer();
-    const bool playerChanged = chosenPlayer != TrimRight(player);
-    if (choosingFirstGame_ && engine_.play.inProgress && engine_.game.state.movesMade == 0) engine_.play.counted = false;
+    // The deal under the start's list, left without a move, is not recorded
+    // when another game or player replaces it.
+    const bool replaced = game != engine_.CurrentGame() || chosenPlayer != TrimRight(player);
+    if (choosingFirstGame_ && replaced && engine_.play.inProgress && engine_.game.state.movesMade == 0)
+      engine_.play.counted = false;
     // Without a table yet (no game could start), the chosen game's deal is
     // shown on a new one.
-    if (PlayGame(engine_, openDialog_->chosenGame(), chosenPlayer, true, false) && surface_ == nullptr)
-      StartTable(false);
-    if (playerChanged) openDialog_->RefreshAllWonState();
+    if (PlayGame(engine_, game, chosenPlayer, true, false) && surface_ == nullptr) StartTable(false);
     UpdateTitle();
     if (surface_ != nullptr) AfterTableChange();
   }
@@ -597,8 +598,6 @@ void MainWindow::OfferFirstChoice() {
     QTimer::singleShot(kCloseRetryMs, this, &MainWindow::OfferFirstChoice);
     return;
   }
-  // The deal laid out under the dialog is not the player's choice yet: if
-  // another game is chosen before a card moved, it is not recorded.
   choosingFirstGame_ = true;
   OpenGameCommand();
   choosingFirstGame_ = false;

@@ -114,8 +114,8 @@ class MainWindow : public QMainWindow {
   GameToolbar* toolbar_ = nullptr;
   std::unique_ptr<HelpService> help_;
   std::unique_ptr<OpenGameDialog> openDialog_;
-  bool gameWasRunning_ = false;
-  bool choosingFirstGame_ = false;  // the start's choice: the untouched deal under it is not recorded  // a game's end refreshes its won state in the dialog
+  bool gameWasRunning_ = false;     // a game's end refreshes its won state in the dialog
+  bool choosingFirstGame_ = false;  // the start's choice: the untouched deal under it is not recorded
 
   QAction* newGame_ = nullptr;
   QAction* restart_ = nullptr;

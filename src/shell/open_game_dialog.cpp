@@ -80,7 +80,9 @@ int AbsoluteIndex(QTreeWidget* tree, const QTreeWidgetItem* wanted) {
   return found;
 }
 
-bool IsPlaceholder(const QTreeWidgetItem* item) { return item != nullptr && CodeOf(item) == node::kPlaceholder && item->childCount() == 0; }
+bool IsPlaceholder(const QTreeWidgetItem* item) {
+  return item != nullptr && CodeOf(item) == node::kPlaceholder && item->childCount() == 0;
+}
 
 }  // namespace
 
@@ -106,7 +108,8 @@ OpenGameDialog::OpenGameDialog(Engine& engine, const ResourceModule* imageModule
   wonLost_->setChecked(settings.ReadString(kPreferenceSection, "Open_Show_Won_Lost", "N") == "Y");
 
   indexLines_ = BuildGameIndexLines(engine_.catalogue.GameList());
-  LoadIcons();
+  const QString prefix = settings.ReadString(kPreferenceSection, "ToolBar_XP", "Y") == "Y" ? "" : "2000_";
+  rules_->setIcon(Icon(prefix + "TB_RULES_SMALL"));
   painter_ = std::make_unique<PreviewPainter>(module_);
   preview_ = painter_->background().copy();
   picture_->setPixmap(QPixmap::fromImage(preview_));
@@ -119,8 +122,8 @@ OpenGameDialog::OpenGameDialog(Engine& engine, const ResourceModule* imageModule
     const GroupNode& g = tree[i];
     QTreeWidgetItem* parentItem = g.parent >= 0 ? made[static_cast<size_t>(g.parent)] : nullptr;
     QTreeWidgetItem* item = NewNode(groups, parentItem, Q(g.text), g.code);
-    QIcon icon = icons_[Q(g.icon)];
-    const QIcon selected = icons_[Q(g.selectedIcon)];
+    QIcon icon = Icon(Q(g.icon));
+    const QIcon& selected = Icon(Q(g.selectedIcon));
     for (const QSize& size : selected.availableSizes()) icon.addPixmap(selected.pixmap(size), QIcon::Selected);
     item->setIcon(0, icon);
     made.push_back(item);
@@ -264,29 +267,11 @@ void OpenGameDialog::BuildControls() {
   connect(wonLost_, &QCheckBox::toggled, this, [this] { RefreshAllWonState(); });
 }
 
-void OpenGameDialog::LoadIcons() {
-  const auto load = [this](const QString& name) {
-    const QImage image = ModulePicture(module_, name.toStdString());
-    icons_[name] = image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
-  };
-  for (const GroupNode& g : GroupTree()) {
-    load(Q(g.icon));
-    load(Q(g.selectedIcon));
-  }
-  load("N_TREE5");
-  for (const GroupIcon& family : GroupIconTable()) {
-    load(Q(family.name));
-    for (const std::string_view suffix : kWonStateSuffixes) load(Q(family.name) + Q(suffix));
-  }
-  const QString prefix = engine_.Settings().ReadString(kPreferenceSection, "ToolBar_XP", "Y") == "Y" ? "" : "2000_";
-  const QImage rules = ModulePicture(module_, (prefix + "TB_RULES_SMALL").toStdString());
-  if (!rules.isNull()) rules_->setIcon(QIcon(QPixmap::fromImage(rules)));
-  for (const std::string_view name : {"PROG_TIME_LONG", "PROG_TIME_MEDIUM", "PROG_TIME_QUICK", "PROG_DIFF_EASY",
-                                      "PROG_DIFF_MEDIUM", "PROG_DIFF_HARD", "PROG_SKILL_DIFFICULT",
-                                      "PROG_SKILL_MOSTLYSKILL", "PROG_SKILL_MODERATE", "PROG_SKILL_MOSTLYCHANCE",
-                                      "PROG_SKILL_CHANCEONLY", "PROG_CHAN_VERYHIGH", "PROG_CHAN_HIGH",
-                                      "PROG_CHAN_MEDIUM", "PROG_CHAN_LOW", "PROG_CHAN_VERYLOW", "PROG_DISABLED"})
-    load(Q(name));
+const QIcon& OpenGameDialog::Icon(const QString& name) {
+  const auto found = icons_.find(name);
+  if (found != icons_.end()) return found->second;
+  const QImage image = ModulePicture(module_, name.toStdString());
+  return icons_[name] = image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 std::string OpenGameDialog::selectedPlayer() const {
@@ -324,8 +309,10 @@ void OpenGameDialog::RunShowingSteps() {
 
   // Every game shows again (the field's clear button follows its text).
   search_->clear();
-  Search({});
   FillPlayers();
+  // A player chosen at an earlier showing that was cancelled is forgotten:
+  // the lists and won state are the current player's again.
+  if (selectedPlayer() != listedPlayer_) PlayerChanged();
   ShowView(v);
   FillView(v, current);
   QTreeWidget* shown = views_[static_cast<size_t>(v)];
@@ -336,7 +323,6 @@ void OpenGameDialog::RunShowingSteps() {
 
   viewsEnabled_ = true;
   for (QTreeWidget* tree : views_) tree->setEnabled(true);
-  if (wonLost_->isChecked()) RefreshAllWonState();
   ShowPreview(false);
 }
 
@@ -348,9 +334,6 @@ void OpenGameDialog::FillView(int view, int select) {
       break;
     case kPopularView:
       if (tree->topLevelItemCount() == 0) FillPopularGames(select);
-      break;
-    case kFavoritesView:
-      if (tree->topLevelItemCount() == 0) FillFavorites();
       break;
     case kRecentsView: FillRecents(); break;
     default: break;
@@ -364,49 +347,40 @@ QTreeWidgetItem* OpenGameDialog::AddGameNode(QTreeWidget* tree, QTreeWidgetItem*
   return item;
 }
 
-void OpenGameDialog::FillAllGames(QTreeWidgetItem* parent, int select) {
-  QTreeWidget* tree = parent != nullptr ? parent->treeWidget() : views_[kAllGamesView];
+void OpenGameDialog::AddIndexGames(QTreeWidget* tree, QTreeWidgetItem* parent, const std::vector<IndexedGame>& games,
+                                   int select) {
   if (parent != nullptr && IsPlaceholder(parent->child(0))) delete parent->takeChild(0);
-  for (const auto& line : indexLines_) {
-    const IndexedGame g = ReadIndexLine(line);
+  for (const IndexedGame& g : games) {
     QTreeWidgetItem* item = AddGameNode(tree, parent, Q(g.name), g.number, g.group);
     if (g.number == select) tree->setCurrentItem(item);
   }
 }
 
+void OpenGameDialog::FillAllGames(QTreeWidgetItem* parent, int select) {
+  std::vector<IndexedGame> games;
+  for (const auto& line : indexLines_) games.push_back(ReadIndexLine(line));
+  AddIndexGames(parent != nullptr ? parent->treeWidget() : views_[kAllGamesView], parent, games, select);
+}
+
 void OpenGameDialog::FillGroup(QTreeWidgetItem* node, int select) {
   const int code = CodeOf(node);
-  const bool byFeature = code <= -203000 && code > -207000;
-  if (byFeature && !ratingsRead_) {
+  if (IsFeatureGroup(code) && !ratingsRead_) {
     ratingsRead_ = true;
     if (const auto values = engine_.catalogue.ReadEveryGameValues(kRatingParameters))
       for (const auto& [game, v] : *values) gameRatings_[game] = {v[0], v[1], v[2], v[3]};
   }
-  if (IsPlaceholder(node->child(0))) delete node->takeChild(0);
-  QTreeWidget* tree = node->treeWidget();
-  for (const IndexedGame& g : GroupMembers(code, indexLines_, gameRatings_)) {
-    QTreeWidgetItem* item = AddGameNode(tree, node, Q(g.name), g.number, g.group);
-    if (g.number == select) tree->setCurrentItem(item);
-  }
+  AddIndexGames(node->treeWidget(), node, GroupMembers(code, indexLines_, gameRatings_), select);
 }
 
 void OpenGameDialog::FillPopularGames(int select) {
-  struct Entry {
-    std::string key;
-    int game;
-  };
-  std::vector<Entry> entries;
-  for (const int game : engine_.catalogue.PopularGames()) {
-    const std::string name = engine_.catalogue.GameName(game);
-    if (name.empty()) continue;
-    entries.push_back({ToLowerAscii(PadRight(name, 50)) + std::to_string(game), game});
+  // The index is sorted by name already.
+  const std::vector<int> popular = engine_.catalogue.PopularGames();
+  std::vector<IndexedGame> games;
+  for (const auto& line : indexLines_) {
+    IndexedGame g = ReadIndexLine(line);
+    if (std::find(popular.begin(), popular.end(), g.number) != popular.end()) games.push_back(std::move(g));
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-  QTreeWidget* tree = views_[kPopularView];
-  for (const Entry& e : entries) {
-    QTreeWidgetItem* item = AddGameNode(tree, nullptr, NodeName(e.game), e.game, engine_.catalogue.GameGroup(e.game));
-    if (e.game == select) tree->setCurrentItem(item);
-  }
+  AddIndexGames(views_[kPopularView], nullptr, games, select);
 }
 
 QString OpenGameDialog::NodeName(int game) const {
@@ -427,7 +401,7 @@ void OpenGameDialog::FillGameList(int view, const std::vector<int>& games, bool 
   }
   if (placeholder) {
     QTreeWidgetItem* item = NewNode(tree, nullptr, Q(kFavoritesPlaceholderText), node::kFavoritesPlaceholder);
-    item->setIcon(0, icons_["N_TREE5"]);
+    item->setIcon(0, Icon("N_TREE5"));
   }
   tree->setUpdatesEnabled(true);
 }
@@ -458,7 +432,7 @@ void OpenGameDialog::FillCustomGames(QTreeWidgetItem* node, int select) {
   if (node->childCount() > 0 && CodeOf(node->child(0)) == node::kCustomHowTo) delete node->takeChild(0);
   QTreeWidget* tree = node->treeWidget();
   if (!games || games->empty()) {
-    NewNode(tree, node, Q(kCustomHowToText), node::kCustomHowTo)->setIcon(0, icons_["N_TREE5"]);
+    NewNode(tree, node, Q(kCustomHowToText), node::kCustomHowTo)->setIcon(0, Icon("N_TREE5"));
     return;
   }
   for (const CustomGameEntry& entry : *games) {
@@ -471,8 +445,8 @@ void OpenGameDialog::FillCustomGames(QTreeWidgetItem* node, int select) {
 }
 
 void OpenGameDialog::ExpandGroupNode(QTreeWidgetItem* node, int select) {
-  if (node == nullptr || CodeOf(node) >= 0 || node->childCount() == 0 || !IsPlaceholder(node->child(0))) return;
   const int code = CodeOf(node);
+  if (node == nullptr || code >= 0 || node->childCount() == 0 || !IsPlaceholder(node->child(0))) return;
   if (code == node::kAllGames) FillAllGames(node, select);
   else if (code == node::kCustomGames) FillCustomGames(node, select);
   else if (IsCatalogueGroup(code)) FillGroup(node, select);
@@ -494,7 +468,7 @@ void OpenGameDialog::SetGameIcon(int game, int group, QTreeWidgetItem* item) {
     const WonState state = found != wonStates_.end() ? found->second : WonState::NeverPlayed;
     name += Q(kWonStateSuffixes[static_cast<size_t>(state)]);
   }
-  item->setIcon(0, icons_[name]);
+  item->setIcon(0, Icon(name));
   item->setData(0, kIconRole, name);
 }
 
@@ -585,7 +559,7 @@ void OpenGameDialog::ShowPreview(bool hourglass) {
   decks_->setText(Q(facts.decks));
   for (size_t r = 0; r < ratings_.size(); ++r) {
     ratings_[r]->setText(Q(facts.ratings[r]));
-    const QIcon& icon = icons_[Q(facts.pictures[r])];
+    const QIcon& icon = Icon(Q(facts.pictures[r]));
     ratingPictures_[r]->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(icon.availableSizes().value(0)));
   }
   redeals_->setText(Q(facts.redeals));
@@ -662,9 +636,8 @@ void OpenGameDialog::FavoritesCommand() {
     bool ok = false;
     const QString name =
         QInputDialog::getItem(this, tr("Add a favorite"), tr("Game to add to the favorites:"), names, current, false, &ok);
-    if (ok)
-      for (const IndexedGame& g : games)
-        if (Q(g.name) == name) game = g.number;
+    const qsizetype at = names.indexOf(name);
+    if (ok && at >= 0) game = games[static_cast<size_t>(at)].number;
   }
   if (game >= 0) AddToFavorites(game);
 }
@@ -737,6 +710,7 @@ void OpenGameDialog::FillPlayers() {
 
 void OpenGameDialog::PlayerChanged() {
   // The lists and the won state are the chosen player's.
+  listedPlayer_ = selectedPlayer();
   FillFavorites();
   FillRecents();
   if (wonLost_->isChecked()) RefreshAllWonState();

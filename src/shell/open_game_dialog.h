@@ -116,10 +116,14 @@ class OpenGameDialog : public AdvancedForm {
 
  private:
   void BuildControls();
-  void LoadIcons();
+  // A picture of the image module as an icon, loaded at its first use.
+  const QIcon& Icon(const QString& name);
   void RunShowingSteps();
   void FillView(int view, int select);
   QTreeWidgetItem* AddGameNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& name, int code, int group);
+  // Games of the index under `parent` (the top level when null), replacing
+  // its placeholder.
+  void AddIndexGames(QTreeWidget* tree, QTreeWidgetItem* parent, const std::vector<IndexedGame>& games, int select);
   void FillAllGames(QTreeWidgetItem* parent, int select);
   void FillGroup(QTreeWidgetItem* node, int select);
   void FillPopularGames(int select);
@@ -153,6 +157,7 @@ class OpenGameDialog : public AdvancedForm {
   std::map<int, GameRatings> gameRatings_;
   bool ratingsRead_ = false;
   std::map<int, WonState> wonStates_;
+  std::string listedPlayer_;  // whose favourites, recent games and won state are shown
 
   std::array<QTreeWidget*, kViewCount> views_{};
   bool viewsEnabled_ = false;

@@ -83,6 +83,7 @@ TEST(GroupMembers, TypeFlagAndFeatureGroupsListTheirGamesByName) {
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(IsCatalogueGroup(c.code)) << c.code;
+    EXPECT_EQ(IsFeatureGroup(c.code), c.code <= -203000 && c.code > -207000) << c.code;
     EXPECT_EQ(Members(c.code, ratings), c.games) << c.code;
   }
   // A game without ratings (120) is in no feature group; the custom games

@@ -284,6 +284,24 @@ TEST_F(MainWindowTest, AnotherPlayerChosenInThePlayersDialogChoosesAGame) {
   }
 }
 
+TEST_F(MainWindowTest, TheGameOnTheTableChosenFirstIsPlayedOnAndCounts) {
+  ASSERT_TRUE(program.CopyFromProgram("solp.dat"));
+  MainWindow window(*engine, module.get(), FirstDeal{.offerChoice = true});
+  bool offered = false;
+  AnswerModal<OpenGameDialog>([&](OpenGameDialog* dialog) {
+    offered = true;
+    dialog->Confirm();  // Spider, the game dealt under the list
+  });
+  const std::string deal = engine->session.Get(sr::DealNumber);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return offered; }, 10000));
+  QApplication::processEvents();
+  EXPECT_EQ(engine->CurrentGame(), 18);
+  EXPECT_EQ(engine->session.Get(sr::DealNumber), deal) << "the same deal goes on";
+  EXPECT_TRUE(engine->play.inProgress);
+  EXPECT_TRUE(engine->play.counted);
+}
+
 TEST_F(MainWindowTest, TheFirstChoiceLeavesTheUntouchedDealUnrecordedAndALaterOneRecordsIt) {
   ASSERT_TRUE(program.CopyFromProgram("solp.dat"));
   MainWindow window(*engine, module.get(), FirstDeal{.offerChoice = true});

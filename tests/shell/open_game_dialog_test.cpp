@@ -323,6 +323,15 @@ TEST_F(OpenGameDialogTest, FavoritesAndRecentGamesSurviveARestart) {
   EXPECT_EQ(dialog->selectedPlayer(), "Player 2");
   EXPECT_EQ(Codes(dialog->view(kFavoritesView)), (std::vector<int>{node::kFavoritesPlaceholder}));
   EXPECT_EQ(Codes(dialog->view(kRecentsView)), (std::vector<int>{}));
+
+  // Cancelled, the choice of player is forgotten: the next showing lists
+  // the current player's games again.
+  dialog->reject();
+  dialog->show();
+  QApplication::processEvents();
+  EXPECT_EQ(dialog->selectedPlayer(), "Player 1");
+  EXPECT_EQ(Codes(dialog->view(kFavoritesView)), (std::vector<int>{kKlondike, node::kFavoritesPlaceholder}));
+  EXPECT_EQ(Codes(dialog->view(kRecentsView)), (std::vector<int>{kSpider, kKlondike, kGolf}));
 }
 
 TEST_F(OpenGameDialogTest, TheSearchFieldFiltersAllGamesAndEnterPlaysTheFirstMatch) {
