@@ -67,8 +67,9 @@ class Game {
   // The player's autoplay switch (the menu item); the game must offer
   // autoplay as well for it to run.
   bool autoplay = true;
-  // Foundations the table layout placed off the table (at a negative x):
-  // the runs collected for them go to the second waste instead.
+  // Foundations the game's layout keeps off the table (HiddenFoundations,
+  // set when the game loads): the runs collected for them go to the second
+  // waste instead.
   std::array<bool, kFoundationPiles> hiddenFoundations{};
 };
 

@@ -491,8 +491,24 @@ SpecialPlace ArrangeSpecialPile(const TableGeometry& g, int serpentineColumns, i
   return place;
 }
 
-void MarkHiddenFoundations(const TableGeometry& geometry, Game& game) {
-  for (size_t i = 0; i < game.hiddenFoundations.size(); ++i) game.hiddenFoundations[i] = geometry.foundationX[i] < 0;
+std::array<bool, kFoundationPiles> HiddenFoundations(const GameParameters& params) {
+  // Any size would do; the medium cards on a common screen are the ones the
+  // layout's styles were drawn for.
+  constexpr std::string_view kReferenceSize = "M";
+  constexpr int kReferenceWidth = 1024, kReferenceHeight = 768;
+  TableGeometry geometry;
+  geometry.SetCardSize(kReferenceSize);
+  SetCardSteps(geometry, params, kReferenceSize);
+  LayoutArea area;
+  area.bottom = kReferenceHeight - 1;
+  area.width = kReferenceWidth;
+  area.height = kReferenceHeight;
+  area.screenWidth = kReferenceWidth;
+  area.screenHeight = kReferenceHeight;
+  LayoutTable(geometry, params, area);
+  std::array<bool, kFoundationPiles> hidden{};
+  for (size_t i = 0; i < hidden.size(); ++i) hidden[i] = IsHiddenX(geometry.foundationX[i]);
+  return hidden;
 }
 
 }  // namespace orv

@@ -47,8 +47,10 @@ void LayoutTable(TableGeometry& geometry, const GameParameters& params, const La
 SpecialPlace ArrangeSpecialPile(const TableGeometry& geometry, int serpentineColumns, int screenWidth, int kind,
                                 std::string_view pile, int chars, int pileIndex);
 
-// Foundations laid off the table (negative x) pass their runs to the second
-// waste: records which they are.
-void MarkHiddenFoundations(const TableGeometry& geometry, Game& game);
+// The foundations no placement rule of the game puts on the table: the runs
+// collected for them go to the second waste. A function of the parameters
+// alone, laid out once at a reference size, so the rules never depend on the
+// window: a narrow window that pushes a pile left of the edge hides nothing.
+std::array<bool, kFoundationPiles> HiddenFoundations(const GameParameters& params);
 
 }  // namespace orv

@@ -14,7 +14,7 @@ std::string ExpandPlaceholders(std::string_view text) {
   return out;
 }
 
-std::string WindowTitle(std::string_view gameName, std::string_view player) {
+std::string WindowTitle(std::string_view gameName, std::string_view player, std::string_view deal) {
   std::string title(kProgramName);
   title += ' ';
   title += kProgramVersion;
@@ -26,6 +26,11 @@ std::string WindowTitle(std::string_view gameName, std::string_view player) {
   if (!player.empty()) {
     title += " - ";
     title += player;
+  }
+  // The deal on the table, so that it can be played again or reported.
+  if (!deal.empty()) {
+    title += " - deal ";
+    title += deal;
   }
   return title;
 }

@@ -14,8 +14,9 @@ inline constexpr std::string_view kProgramVersion = "1.6";
 // first one is replaced by the program's name, later ones stay as written.
 std::string ExpandPlaceholders(std::string_view text);
 
-// "Orvane 2003 1.6  [Spider] - Ann": the game name at most 50 characters,
-// then who plays (left out when nobody is named).
-std::string WindowTitle(std::string_view gameName, std::string_view player = {});
+// "Orvane 2003 1.6  [Spider] - Ann - deal 1234567890123": the game name at
+// most 50 characters, then who plays and the deal number (each left out
+// when empty).
+std::string WindowTitle(std::string_view gameName, std::string_view player = {}, std::string_view deal = {});
 
 }  // namespace orv

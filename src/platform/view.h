@@ -15,8 +15,8 @@ class View {
   virtual void TableChanged() = 0;
   // A new deal lies on the table: a view may show it being dealt.
   virtual void TableDealt() { TableChanged(); }
-  // Another game is current, about to be dealt: the card size and the
-  // table's layout follow it first.
+  // A game is about to be dealt (another game, or a new deal of the same):
+  // the card size, the table's layout and its pictures follow it first.
   virtual void GameChanged() {}
   // A card, with the cards now above it, moved between two piles (`from`
   // empty when it lay nowhere); the piles announce their change after it.

@@ -10,6 +10,7 @@
 
 #include "cards/events.h"
 #include "cards/game.h"
+#include "cards/table_layout.h"
 #include "cards/table_geometry.h"
 #include "common/text.h"
 #include "games/catalogue.h"
@@ -93,7 +94,9 @@ class Engine {
   // Clears the parameters and loads the current game's column.
   bool LoadCurrentGame() {
     game.params.Clear();
-    return catalogue.LoadGameParameters(host, session, game.params, game.pileRules);
+    const bool loaded = catalogue.LoadGameParameters(host, session, game.params, game.pileRules);
+    game.hiddenFoundations = HiddenFoundations(game.params);
+    return loaded;
   }
 
   // Makes game `number` of the catalogue the current game and loads it.

@@ -24,14 +24,19 @@ constexpr int kSecondsPerDay = 24 * 3600;
 
 int SecondsOfDay(const ClockTime& t) { return t.hour * 3600 + t.minute * 60 + t.second; }
 
-// Parameters first (a game chosen but never loaded is loaded whole), then
-// the pile rules play may have changed go back, and the cards are dealt.
-bool DealAfresh(Engine& e, const StartOptions& o) {
+// Parameters first: a game chosen but never loaded is loaded whole, else
+// the pile rules play may have changed go back.
+bool PrepareRules(Engine& e) {
   Game& g = e.game;
-  if (g.params[P::DeckCards] != 0)
+  if (g.params[P::DeckCards] != 0) {
     g.pileRules.Restore(g.params);
-  else if (!e.LoadCurrentGame())
-    return false;
+    return true;
+  }
+  return e.LoadCurrentGame();
+}
+
+void DealAfresh(Engine& e, const StartOptions& o) {
+  Game& g = e.game;
   ApplyAutoplayMode(e);
   g.table.ClearPiles();
   e.play.clockRunning = false;
@@ -42,7 +47,6 @@ bool DealAfresh(Engine& e, const StartOptions& o) {
     if (!o.sameNumber) NewDealNumber(g);
   }
   Deal(g, e.events);
-  return true;
 }
 
 void StartClock(Engine& e) {
@@ -95,7 +99,11 @@ bool StartGame(Engine& e, StartOptions o) {
   g.state = RuleState{};
   ClearHistories(g);
   e.play.counted = false;
-  if (o.newDeal && !DealAfresh(e, o)) return false;
+  if (o.newDeal && !PrepareRules(e)) return false;
+  // The table follows the game before a card of the deal is shown, by
+  // whatever way the game started.
+  if (!o.skipDrawing) e.view->GameChanged();
+  if (o.newDeal) DealAfresh(e, o);
   e.play.inProgress = true;
   e.play.won = false;
   UpdateScore(g);
@@ -192,7 +200,6 @@ bool PlayGame(Engine& e, int game, std::string_view player, bool counted, bool r
       e.ClearCurrentGame();
       return false;
     }
-    e.view->GameChanged();
   }
   if (!StartGame(e, {.counted = counted})) return false;
   if (remember) RememberGame(e);

@@ -36,7 +36,6 @@
 #include "shell/table_widget.h"
 #include "shell/window_layout.h"
 #include "view/card_pictures.h"
-#include "view/card_size.h"
 #include "view/table_surface.h"
 
 namespace orv {
@@ -354,7 +353,6 @@ void MainWindow::StartTable(bool deal) {
   // The ratio first, so the pictures are loaded once, at the screen's pixels.
   const ScreenMetrics screen = engine_.host.Screen();
   surface_->Resize(QSize(screen.width, screen.height), devicePixelRatioF());
-  ChooseCardSize(engine_, *pictures_);
 
   table_ = new TableWidget(engine_, *surface_, this);
   setCentralWidget(table_);
@@ -366,9 +364,13 @@ void MainWindow::StartTable(bool deal) {
   formerView_ = engine_.view;
   engine_.view = surface_.get();
   // Laid out for the size the window has now; showing it lays out again.
-  table_->LayOut();
-  if (deal) DealFirstGame(engine_, firstDeal_);
-  else engine_.view->TableChanged();
+  // A deal lays the table out for its game itself.
+  if (deal) {
+    DealFirstGame(engine_, firstDeal_);
+  } else {
+    surface_->GameChanged();
+    engine_.view->TableChanged();
+  }
   EnableGameCommands(true);
   RefreshPanels();
 }
@@ -397,7 +399,8 @@ void MainWindow::RestoreWindowState() {
 
 void MainWindow::UpdateTitle() {
   const QString title = QString::fromStdString(
-      WindowTitle(engine_.session.Get(sr::GameName), TrimRight(engine_.session.Get(sr::PlayerName))));
+      WindowTitle(engine_.session.Get(sr::GameName), TrimRight(engine_.session.Get(sr::PlayerName)),
+                  surface_ != nullptr ? TrimRight(engine_.session.Get(sr::DealNumber)) : std::string()));
   if (windowTitle() != title) setWindowTitle(title);
 }
 
@@ -442,6 +445,7 @@ void MainWindow::AfterTableChange() {
   // A game that ended shows its new result in the game list.
   if (gameWasRunning_ && !engine_.play.inProgress && openDialog_) openDialog_->RefreshWonState(engine_.CurrentGame());
   gameWasRunning_ = engine_.play.inProgress;
+  UpdateTitle();  // a new deal has a new number
   RefreshUndoButtons();
   SetAutoplayButtons(true);
   RefreshPanels();

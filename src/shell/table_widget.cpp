@@ -47,6 +47,10 @@ TableWidget::TableWidget(Engine& engine, TableSurface& surface, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   surface_.SetChangedHandler([this](QRect area) { update(area); });
   surface_.SetRefreshHandler([this](QRect area) { repaint(area); });
+  surface_.SetLayoutHandler([this] {
+    ResizeBuffers();
+    LayOut();
+  });
   qApp->installEventFilter(this);
 }
 
@@ -54,6 +58,7 @@ TableWidget::~TableWidget() {
   qApp->removeEventFilter(this);
   surface_.SetChangedHandler({});
   surface_.SetRefreshHandler({});
+  surface_.SetLayoutHandler({});
   surface_.SetAnimationsShown(false);
 }
 
@@ -68,7 +73,6 @@ void TableWidget::LayOut() {
   area.screenHeight = screen.height;
   area.shadowOffset = engine_.session.IsYes(sr::CardsShadowed) ? kShadowOffset : 0;
   LayoutTable(engine_.geometry, engine_.game.params, area);
-  MarkHiddenFoundations(engine_.geometry, engine_.game);
 }
 
 void TableWidget::ResizeBuffers() {

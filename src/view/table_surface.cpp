@@ -9,6 +9,7 @@
 #include "cards/card_places.h"
 #include "view/backgrounds.h"
 #include "view/card_drawing.h"
+#include "view/card_size.h"
 #include "view/device_pixels.h"
 #include "view/pile_drawing.h"
 
@@ -130,6 +131,22 @@ void TableSurface::DrawTable(bool animate) {
   // The deck's place shows its pile as it now stands.
   if (originPile.valid()) DrawOne(originPile);
   FinishTable();
+}
+
+void TableSurface::GameChanged() {
+  // What the last game painted says nothing of the next one's piles: the
+  // full repaint that follows the deal remembers them afresh.
+  drawn_.clear();
+  placeOf_.clear();
+  selectionShown_.clear();
+  jokerShown_ = -1;
+  pokerPanel_ = QRect();
+  partialShown_ = QRect();
+  // A table without a window (the tools' pictures) keeps the size and the
+  // layout its owner set.
+  if (!layOut_) return;
+  ChooseCardSize(engine_, pictures_);
+  layOut_();
 }
 
 void TableSurface::FinishTable() {

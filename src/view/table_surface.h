@@ -44,6 +44,10 @@ class TableSurface : public View {
   // Called after every full repaint of the table: the window shows the
   // panels of its own that belong to the game's family.
   void SetTableDrawnHandler(std::function<void()> drawn) { tableDrawn_ = std::move(drawn); }
+  // Called when a game is about to be dealt, once the card size follows it:
+  // the window lays the table out for its own size. Without it the size and
+  // the layout stay as the surface's owner set them.
+  void SetLayoutHandler(std::function<void()> layOut) { layOut_ = std::move(layOut); }
   // Animations run only while a window shows the table; a picture rendered
   // off the screen is drawn at once.
   void SetAnimationsShown(bool shown) { animationsShown_ = shown; }
@@ -139,6 +143,7 @@ class TableSurface : public View {
   void PileChanged(std::string_view pileName) override { RedrawPileChange(pileName); }
   void TableChanged() override { DrawTable(); }
   void TableDealt() override;
+  void GameChanged() override;
   void CardFlown(int card, std::string_view from, std::string_view to) override;
   void PickUp(int card, std::string_view pile, int left, int top, bool shadowed) override;
   void MoveCarried(int left, int top) override;
@@ -221,6 +226,7 @@ class TableSurface : public View {
   std::function<void(QRect)> changed_;
   std::function<void(QRect)> refresh_;
   std::function<void()> tableDrawn_;
+  std::function<void()> layOut_;
   QRect pokerPanel_;            // null while no panel shows
   PokerPanelLines pokerLines_;  // what it says
   QRect partialShown_;          // the partial score's box as last drawn

@@ -356,23 +356,28 @@ TEST(LayoutTable, StaleSlotsOfAnEarlierGameAreCleared) {
   EXPECT_EQ(g.stockX[0], -10000);
 }
 
-TEST(MarkHiddenFoundations, MarksTheFoundationsLaidOffTheTable) {
-  // Style 051 puts foundations 1-4 off the table; 5-16 are not in play.
-  const TableGeometry g = Layout({{TableauStyle, 51}, {TableauCount, 16}}, kWide);
-  SessionRecord record;
-  Game game(record);
-  game.hiddenFoundations.fill(false);
-  MarkHiddenFoundations(g, game);
-  EXPECT_TRUE(game.hiddenFoundations[0]);
-  EXPECT_TRUE(game.hiddenFoundations[3]);
-
-  const TableGeometry spider = Layout({{TableauStyle, 15}, {TableauCount, 10}, {FoundationStyle, 7},
-                                       {FoundationCount, 8}, {TableauRow, 2}, {FoundationRow, 1}},
-                                      kWide);
-  MarkHiddenFoundations(spider, game);
-  EXPECT_FALSE(game.hiddenFoundations[0]);
-  EXPECT_FALSE(game.hiddenFoundations[7]);
-  EXPECT_TRUE(game.hiddenFoundations[8]);  // not in play: never a target
+TEST(HiddenFoundations, FollowThePlacementRulesAlone) {
+  GameParameters grid;  // style 051 puts foundations 1-4 off the table
+  grid.Set(TableauStyle, 51);
+  grid.Set(TableauCount, 16);
+  GameParameters spider;  // eight foundations on the table, the rest not in play
+  for (const auto& [n, v] : Params{{TableauStyle, 15}, {TableauCount, 10}, {FoundationStyle, 7},
+                                   {FoundationCount, 8}, {TableauRow, 2}, {FoundationRow, 1}})
+    spider.Set(n, v);
+  const struct {
+    const char* name;
+    const GameParameters& params;
+    std::vector<size_t> hidden;
+  } cases[] = {
+      {"grid", grid, {0, 1, 2, 3, 4, 15}},
+      {"spider", spider, {8, 9, 15}},
+  };
+  for (const auto& c : cases) {
+    const auto hidden = HiddenFoundations(c.params);
+    for (size_t i : c.hidden) EXPECT_TRUE(hidden[i]) << c.name << " foundation " << i;
+  }
+  const auto shown = HiddenFoundations(spider);
+  for (size_t i = 0; i < 8; ++i) EXPECT_FALSE(shown[i]) << "spider foundation " << i;
 }
 
 // Kind 8: a serpentine grid of one pile whose places are split by gap codes.

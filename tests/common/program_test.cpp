@@ -24,6 +24,8 @@ TEST(WindowTitle, NamesTheGameAfterTwoBlanksAndCutsLongNames) {
   EXPECT_EQ(WindowTitle("Spider"), "Orvane 2003 1.6  [Spider]");
   EXPECT_EQ(WindowTitle(""), "Orvane 2003 1.6  []");
   EXPECT_EQ(WindowTitle("Spider", "Ann"), "Orvane 2003 1.6  [Spider] - Ann");
+  EXPECT_EQ(WindowTitle("Spider", "Ann", "0000000000042"), "Orvane 2003 1.6  [Spider] - Ann - deal 0000000000042");
+  EXPECT_EQ(WindowTitle("Spider", "", "12"), "Orvane 2003 1.6  [Spider] - deal 12");
   const std::string longName(60, 'x');
   EXPECT_EQ(WindowTitle(longName), "Orvane 2003 1.6  [" + std::string(50, 'x') + "]");
 }

@@ -6,9 +6,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <functional>
 
 #include "platform/recording_host.h"
 #include "records/statistics.h"
+#include "play/new_deal.h"
 #include "support/temp_dir.h"
 
 namespace orv {
@@ -47,15 +49,30 @@ TEST(ClockTextTest, ElapsedSecondsReadsTheTimeShownAndZeroForAnythingElse) {
   for (const auto& [text, seconds] : cases) EXPECT_EQ(ElapsedSeconds(text), seconds) << '"' << text << '"';
 }
 
-// Records which way the table was drawn.
+// Records which way the table was drawn, in order ('g' the game laid out,
+// 'p' a pile, 't' the table, 'd' a dealt table), and how many tableau piles
+// the game had when its table was laid out.
 class DrawnTables : public View {
  public:
-  void PileChanged(std::string_view) override {}
-  void TableChanged() override { ++changed; }
-  void TableDealt() override { ++dealt; }
-  void GameChanged() override { ++games; }
+  void PileChanged(std::string_view) override { log += 'p'; }
+  void TableChanged() override {
+    ++changed;
+    log += 't';
+  }
+  void TableDealt() override {
+    ++dealt;
+    log += 'd';
+  }
+  void GameChanged() override {
+    ++games;
+    log += 'g';
+    if (game != nullptr) laidOutTableaux = game->params[P::TableauCount];
+  }
   int changed = 0, dealt = 0, games = 0;
 };
+  std::string log;
+  const Game* game = nullptr;
+  int laidOutTableaux = -1;
 
 // Spider (game 18) of the definitions file, with the default players.
 class GameLifeTest : public ::testing::Test {
@@ -333,7 +350,7 @@ TEST_F(GameLifeTest, PlayingAnotherGameForAnotherPlayerRecordsTheOldOneFirst) {
   EXPECT_EQ(e().CurrentGame(), kSpiderOneSuit);
   EXPECT_EQ(e().session.Get(sr::GameName), "Spider (1 suit)");
   EXPECT_EQ(Player(), "Player 2");
-  EXPECT_EQ(view.games, 1);
+  EXPECT_EQ(view.games, 2) << "the new game, then the game chosen";
   EXPECT_TRUE(e().play.inProgress);
   EXPECT_TRUE(e().play.counted);
   const ProfileFile settings = e().Settings();
@@ -349,4 +366,60 @@ TEST_F(GameLifeTest, PlayingAnotherGameForAnotherPlayerRecordsTheOldOneFirst) {
 }
 
 }  // namespace
+TEST_F(GameLifeTest, EveryWayAGameStartsLaysTheTableOutForItBeforeACardShows) {
+  constexpr int kKlondike = 20;
+  view.game = &e().game;
+  const struct {
+    const char* name;
+    std::function<bool()> start;
+    int tableaux;  // of the game laid out
+  } cases[] = {
+      {"new game", [&] { return NewGameCommand(e()); }, 10},
+      {"another game from the list", [&] { return PlayGame(e(), kKlondike, "Player 1", true, true); }, 7},
+      {"restart this deal", [&] { return RestartDealCommand(e()); }, 7},
+      {"another player", [&] { return PlayGame(e(), kKlondike, "Player 2", true, true); }, 7},
+      {"the first deal", [&] { DealFirstGame(e(), {}); return e().play.inProgress; }, 7},
+      {"back to the first game", [&] { return PlayGame(e(), kSpider, "Player 2", true, true); }, 10},
+  };
+  for (const auto& c : cases) {
+    view.log.clear();
+    view.laidOutTableaux = -1;
+    ASSERT_TRUE(c.start()) << c.name;
+    ASSERT_FALSE(view.log.empty()) << c.name;
+    EXPECT_EQ(view.log.front(), 'g') << c.name << ": drawn before it was laid out: " << view.log;
+    EXPECT_EQ(view.log.find('g', 1), std::string::npos) << c.name << ": laid out twice: " << view.log;
+    EXPECT_EQ(view.laidOutTableaux, c.tableaux) << c.name;
+  }
+  view.log.clear();
+  ASSERT_TRUE(StartGame(e(), {.skipDrawing = true}));
+  EXPECT_EQ(view.log.find('g'), std::string::npos) << "a caller that draws lays out itself";
+}
+
+TEST_F(GameLifeTest, AGameLoadedKnowsItsHiddenFoundationsWithoutATable) {
+  // Spider's eight foundations are on the table; the rest are not in play.
+  ASSERT_TRUE(e().SetCurrentGame(kSpider));
+  for (size_t i = 0; i < 8; ++i) EXPECT_FALSE(e().game.hiddenFoundations[i]) << i;
+  for (size_t i = 8; i < kFoundationPiles; ++i) EXPECT_TRUE(e().game.hiddenFoundations[i]) << i;
+}
+
+// An engine built without a data folder (as tests and tools build it) has
+// nowhere to keep settings and results: a game played to its end, another
+// abandoned and a change of player leave nothing in the folder the process
+// runs in, and the end is not told as an error.
+TEST(GameLifeWithoutDataFolder, PlayingLeavesTheCurrentFolderEmpty) {
+  const test::TempDir here;
+  const test::CurrentFolder inHere(here.path());
+  RecordingHost host;
+  Engine e(host, Folders{test::ProgramDir(), {}});
+  ASSERT_TRUE(e.catalogue.Load(host));
+  ASSERT_TRUE(PlayGame(e, 18, "Player 1", true, true));
+  e.game.table.ClearPiles();
+  ASSERT_TRUE(CheckForWin(e));
+  ASSERT_TRUE(NewGameCommand(e));
+  ASSERT_TRUE(PlayGame(e, 180, "Player 2", true, true));
+  EXPECT_FALSE(EndGame(e)) << "ended unfinished: lost";
+  EXPECT_TRUE(std::filesystem::is_empty(here.path()));
+  EXPECT_EQ(host.Texts(), (std::vector<std::string>{std::string(kWonMessage), std::string(kQuitGameQuestion)}));
+}
+
 }  // namespace orv

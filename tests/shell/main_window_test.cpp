@@ -24,6 +24,7 @@
 #include "platform/recording_host.h"
 #include "platform/resource_module.h"
 #include "play/engine.h"
+#include "play/game_life.h"
 #include "records/results.h"
 #include "records/statistics.h"
 #include "rules/validation.h"
@@ -124,7 +125,50 @@ TEST_F(MainWindowTest, WithNoGameRememberedSpiderStartsAndTheTitleNamesIt) {
   MainWindow window(*engine, module.get());
   EXPECT_EQ(engine->CurrentGame(), 18);
   EXPECT_EQ(CodeCount(engine->game.table.Stock(0)), 50u) << "dealt";
-  EXPECT_EQ(window.windowTitle(), "Orvane 2003 1.6  [Spider] - Player 1");
+  EXPECT_EQ(window.windowTitle().toStdString(),
+            "Orvane 2003 1.6  [Spider] - Player 1 - deal " + engine->session.Get(sr::DealNumber));
+}
+
+// A game chosen while another is on the table is laid out, sized and drawn
+// as if the program had started with it: the table equals, pixel for pixel,
+// the same deal of that game dealt at start-up.
+TEST_F(MainWindowTest, AGameChosenAfterAnotherShowsTheTableItStartsWith) {
+  const struct {
+    int before, after;
+    const char* name;
+  } cases[] = {
+      {20, 18, "Spider after Klondike"},
+      {18, 200, "FreeCell after Spider"},
+      {302, 300, "Pyramid after Golf"},
+      {300, 20, "Klondike after Pyramid"},
+  };
+  const std::string deal = "1234567890123";
+  const auto shown = [](MainWindow& window) {
+    QApplication::processEvents();
+    return window.centralWidget()->grab().toImage();
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(engine->SetCurrentGame(c.after)) << c.name;
+    engine->session.Put(sr::DealNumber, deal);
+    QImage fresh;
+    {
+      MainWindow window(*engine, module.get(), FirstDeal{.asked = true});
+      window.resize(1000, 650);
+      window.show();
+      fresh = shown(window);
+    }
+    ASSERT_TRUE(engine->SetCurrentGame(c.before)) << c.name;
+    MainWindow window(*engine, module.get(), FirstDeal{.asked = true});
+    window.resize(1000, 650);
+    window.show();
+    shown(window);
+    // As the game list plays a choice; the deal held is replayed.
+    ASSERT_TRUE(PlayGame(*engine, c.after, "Player 1", false, false)) << c.name;
+    EXPECT_EQ(engine->session.Get(sr::DealNumber), deal);
+    const QImage switched = shown(window);
+    ASSERT_EQ(switched.size(), fresh.size()) << c.name;
+    EXPECT_TRUE(switched == fresh) << c.name << ": the table differs from the game started afresh";
+  }
 }
 
 TEST_F(MainWindowTest, TheWindowComesBackWhereItWasClosed) {

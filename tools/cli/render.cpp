@@ -77,7 +77,6 @@ void LayOut(Engine& e, const RenderOptions& o) {
   area.screenHeight = o.screenHeight;
   area.shadowOffset = e.session.IsYes(sr::CardsShadowed) ? kShadowOffset : 0;
   LayoutTable(e.geometry, e.game.params, area);
-  MarkHiddenFoundations(e.geometry, e.game);
 }
 
 bool WritePlaces(const Engine& e, const std::string& path) {

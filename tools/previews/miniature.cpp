@@ -39,7 +39,6 @@ void LayOut(Engine& e) {
   area.screenWidth = kLayoutWidth;
   area.screenHeight = kLayoutHeight;
   LayoutTable(e.geometry, e.game.params, area);
-  MarkHiddenFoundations(e.geometry, e.game);
 }
 
 // A pile the game plays with, or one the deal filled anyway.
