@@ -194,6 +194,8 @@ bool ReplaceFileAtomically(std::string_view path, std::string_view bytes) {
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string("./") : target.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  // No file named (an empty path, or a folder's): no temporary file either.
+  if (name.empty()) return false;
   // Beside the target, so the rename stays on one file system.
   const auto temp = CreateTempFile(folder, "." + name + ".");
   if (!temp) return false;

@@ -44,6 +44,8 @@ class ProfileSnapshot {
 
 class ProfileFile {
  public:
+  // An empty path names no file: every read gives its fallback, every write
+  // fails.
   explicit ProfileFile(std::string path) : path_(std::move(path)) {}
 
   const std::string& path() const { return path_; }

@@ -27,6 +27,10 @@ constexpr int kLogWonColumn = 113;
 
 std::string PathIn(std::string_view folder, std::string_view name) { return ResolvePath(folder, name); }
 
+// An empty folder would put the files in the current folder, wherever the
+// process was started: with no data folder nothing is touched.
+bool HasDataFolder(std::string_view folder) { return !folder.empty(); }
+
 bool WriteIfMissing(Host& host, const std::string& path, const std::vector<std::string>& lines) {
   if (FileExists(path)) return true;
   return SafeRewrite(host, path, [&] { return JoinResultLines(lines); });
@@ -87,6 +91,7 @@ std::string PlayerDigestFileName(std::string_view player) { return "Stat_prg_" +
 
 RecordOutcome RecordResult(Host& host, std::string_view dataFolder, const GameResult& result, bool statisticsDisabled,
                            const RandomDigit& randomDigit) {
+  if (!HasDataFolder(dataFolder)) return RecordOutcome::NoDataFolder;
   const std::string player = TrimRight(result.player);
   if (result.game < 0 || result.game >= kFirstCustomGame || player.empty() || !result.counted || statisticsDisabled)
     return RecordOutcome::NotRecorded;
@@ -114,6 +119,7 @@ RecordOutcome RecordResult(Host& host, std::string_view dataFolder, const GameRe
 }
 
 bool EnsureResultsFiles(Host& host, std::string_view dataFolder, std::string_view player) {
+  if (!HasDataFolder(dataFolder)) return false;
   const std::vector<std::string> header = {"[" + std::string(kVersionSection) + "]", "Version=0300"};
   bool ok = true;
   for (std::string_view name : {kGameStatsFile, kScoreFile, kSeriesScoreFile})
@@ -139,6 +145,7 @@ bool EnsureResultsFiles(Host& host, std::string_view dataFolder, std::string_vie
 }
 
 void UpgradeScoreFile(Host& host, std::string_view dataFolder, const ProfileFile& settings) {
+  if (!HasDataFolder(dataFolder)) return;
   const std::string path = PathIn(dataFolder, kScoreFile);
   if (!FileExists(path)) return;
   const std::string version = ReadSectionValues(path, kVersionSection, {"Version"}, {"0000"})[0];
@@ -161,6 +168,7 @@ void UpgradeScoreFile(Host& host, std::string_view dataFolder, const ProfileFile
 
 bool RenamePlayerInResults(Host& host, std::string_view dataFolder, std::string_view oldName, std::string_view newName,
                            const std::function<void(int)>& progress) {
+  if (!HasDataFolder(dataFolder)) return false;
   const std::string from = Trim(oldName), to = Trim(newName);
   if (from.empty() || to.empty() || from == to) return true;
   BusyPointer busy(host);
@@ -189,6 +197,7 @@ bool RenamePlayerInResults(Host& host, std::string_view dataFolder, std::string_
 }
 
 bool DeletePlayerResults(Host& host, std::string_view dataFolder, std::string_view player) {
+  if (!HasDataFolder(dataFolder)) return false;
   const std::string name = TrimRight(player);
   if (name.empty()) return true;
   BusyPointer busy(host);

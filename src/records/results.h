@@ -1,6 +1,8 @@
 // The results files of the data folder: the won and lost counts of every
 // player and game in "Stat_uni.dat", and the other results files, which are
 // only created, upgraded, renamed along with a player and purged here.
+// Without a data folder (an empty one) nothing is read or written: the
+// files would otherwise land in whatever folder the process runs in.
 #pragma once
 
 #include <functional>
@@ -45,6 +47,7 @@ enum class RecordOutcome {
                 // player told
   WriteFailed,  // the file could not be written (the player was told); it keeps
                 // its old counts
+  NoDataFolder,  // no data folder was given: nothing was written
 };
 
 // Adds the game to the player's won or lost count in "Stat_uni.dat".
@@ -56,7 +59,7 @@ RecordOutcome RecordResult(Host& host, std::string_view dataFolder, const GameRe
 
 // Creates the results files missing from the data folder with their
 // headers, and the current player's digest of the results log. False when
-// a file could not be written (the player was told).
+// a file could not be written (the player was told) or without a data folder.
 bool EnsureResultsFiles(Host& host, std::string_view dataFolder, std::string_view player);
 
 // Brings a score file of an older version to version "0300" and switches
@@ -66,12 +69,15 @@ void UpgradeScoreFile(Host& host, std::string_view dataFolder, const ProfileFile
 
 // Moves a player's results to a new name in every results file. `progress`,
 // when given, hears the number of lines copied so far every ten lines.
-// False when a file could not be rewritten (the player was told).
+// False when a file could not be rewritten (the player was told) or without
+// a data folder.
 bool RenamePlayerInResults(Host& host, std::string_view dataFolder, std::string_view oldName, std::string_view newName,
                            const std::function<void(int)>& progress = {});
 
 // Removes a deleted player's results: the player's counts, the player's
-// entries of the game statistics and the results log, and the digest.
+// entries of the game statistics and the results log, and the digest. False
+// when a file could not be rewritten (the player was told) or without a data
+// folder.
 bool DeletePlayerResults(Host& host, std::string_view dataFolder, std::string_view player);
 
 }  // namespace orv

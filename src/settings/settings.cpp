@@ -234,6 +234,8 @@ std::optional<std::string> UsableDataFolder(std::string_view folder) {
 }
 
 std::string SettingsPath(std::string_view dataFolder, const SessionRecord& record) {
+  // Not the current folder's file, wherever the process was started.
+  if (dataFolder.empty()) return {};
   return ResolvePath(dataFolder, record.Get(sr::SettingsFileName));
 }
 

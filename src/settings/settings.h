@@ -34,7 +34,9 @@ std::string ResolveDataFolder(Host& host, std::string_view programFolder, std::s
 // "/", or nullopt when it cannot be used.
 std::optional<std::string> UsableDataFolder(std::string_view folder);
 
-// The data folder + the settings file name held in the session record.
+// The data folder + the settings file name held in the session record;
+// empty without a data folder, so that the settings read as missing and
+// every write fails.
 std::string SettingsPath(std::string_view dataFolder, const SessionRecord& record);
 
 // Values read at start-up that live outside the session record.

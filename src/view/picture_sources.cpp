@@ -146,6 +146,8 @@ QImage PictureSources::CollectionJpeg(Collection kind, std::string_view displayN
 }
 
 void PictureSources::DeleteRandomReadFile() const {
+  // Without a data folder the name would be found in the current folder.
+  if (engine_.folders.data.empty()) return;
   if (auto path = FindFileNoCase(engine_.folders.data, kRandomReadFile)) DeleteFileQuiet(*path);
 }
 

@@ -7,8 +7,18 @@
 # missing and everything else passed; scripts/install-deps.sh installs both.
 set -euo pipefail
 build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+work=$(mktemp -d)
+prefix=$work/prefix
+# `cmake --install` records what it installed in the build folder, over the
+# record of a real install of this build that an uninstall needs: the
+# record found there is put back, and none is left where there was none.
+manifest=$build/install_manifest.txt
+if [ -e "$manifest" ]; then cp -p "$manifest" "$work/manifest"; fi
+restore() {
+  if [ -e "$work/manifest" ]; then mv -f "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+  rm -rf "$work"
+}
+trap restore EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null

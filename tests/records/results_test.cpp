@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+#include <map>
+
 #include "common/scramble.h"
 #include "common/text.h"
 #include "platform/files.h"
@@ -208,6 +212,53 @@ TEST_F(PlayerResultsTest, ADeletedPlayerLeavesNoResultsForANewPlayerOfTheName) {
   // A new player of the old name starts from nothing.
   EXPECT_EQ(Record(18, "Bob", true), RecordOutcome::Recorded);
   EXPECT_EQ(Games("Bob"), (std::vector<GameTally>{{18, 1, 0}}));
+}
+
+// Each file of a folder with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = ReadFileBytes(entry.path().string()).value_or("<unreadable>");
+  return files;
+}
+
+// An engine built without a data folder passes an empty one. The folder the
+// process runs in holds results files of the same names, some missing, one
+// of an old version: none is created, changed or removed, and no message is
+// shown for it.
+TEST_F(PlayerResultsTest, WithoutADataFolderTheCurrentFolderIsNeverTouched) {
+  const test::TempDir here;
+  here.Write("Stat_uni.dat", dir.Read("Stat_uni.dat"));
+  here.Write("STAT.DAT", dir.Read("STAT.DAT"));
+  here.Write("Stat_log.dat", dir.Read("Stat_log.dat"));
+  here.Write("STAT_SCR.DAT", "[Version]\r\nVersion=0200\r\n0123 Bob\r\n");
+  here.Write("Cfg.dat", "[Preference]\r\nCards_Animate=S\r\n");
+  const auto before = FolderFiles(here.path());
+  const test::CurrentFolder inHere(here.path());
+  const ProfileFile settings(here / "Cfg.dat");
+  struct Case {
+    const char* name;
+    std::function<bool()> call;  // true when the call reported the error
+  };
+  const Case cases[] = {
+      {"record",
+       [&] {
+         return RecordResult(host, "", {18, "Bob", true, true}, false, kFour) == RecordOutcome::NoDataFolder;
+       }},
+      {"ensure", [&] { return !EnsureResultsFiles(host, "", "Bob"); }},
+      {"rename", [&] { return !RenamePlayerInResults(host, "", "Bob", "Alice"); }},
+      {"delete", [&] { return !DeletePlayerResults(host, "", "Bob"); }},
+      {"upgrade",
+       [&] {
+         UpgradeScoreFile(host, "", settings);
+         return true;
+       }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(c.call()) << c.name;
+    EXPECT_EQ(FolderFiles(here.path()), before) << c.name;
+  }
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(ResultsTest, AnOldScoreFileIsUpgradedOnce) {

@@ -38,8 +38,13 @@ readonly screen_width=1280 screen_height=800
 readonly wait_seconds=20
 
 rm -rf "$folder"
-mkdir -p "$folder/data"
+mkdir -p "$folder/data" "$folder/home"
 shots=$folder
+# The desktop services the programs start (sound above all) keep their files
+# here, not in the home or /tmp of whoever runs the test.
+mkdir -m 700 "$folder/runtime"
+export HOME=$folder/home XDG_RUNTIME_DIR=$folder/runtime XDG_CONFIG_HOME=$folder/home/.config \
+  XDG_CACHE_HOME=$folder/home/.cache XDG_DATA_HOME=$folder/home/.local/share
 echo "screenshots and places: $shots"
 
 fail() {

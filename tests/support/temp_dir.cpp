@@ -50,6 +50,15 @@ bool TempDir::CopyFromProgram(std::string_view name) const {
   return true;
 }
 
+CurrentFolder::CurrentFolder(const std::string& folder) : previous_(fs::current_path().string()) {
+  fs::current_path(folder);
+}
+
+CurrentFolder::~CurrentFolder() {
+  std::error_code ec;
+  fs::current_path(previous_, ec);
+}
+
 std::string ProgramDir() { return std::string(ORVANE_PROGRAM_DIR) + "/"; }
 
 std::string SourceDir() { return std::string(ORVANE_SOURCE_DIR) + "/"; }

@@ -32,6 +32,19 @@ class TempDir {
   std::string path_;
 };
 
+// Makes `folder` the current folder while it lives, then the former one
+// again: for tests of what is left where a process was started.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& folder);
+  ~CurrentFolder();
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::string previous_;
+};
+
 // The folder the built program and its data files land in.
 std::string ProgramDir();
 // The source tree, for fixtures kept beside the tests.

@@ -430,5 +430,17 @@ TEST(ImageFileTest, MissingFileIsReportedAndGivesNoPicture) {
                                        "or reinstall the program.");
 }
 
+// Without a data folder the random choice file of the folder the process
+// runs in is not taken for the player's: it stays.
+TEST(PictureSourcesWithoutDataFolder, LeaveTheCurrentFoldersRandomChoiceFile) {
+  const test::TempDir here;
+  here.Write("Rnd_read.dat", "random choices");
+  const test::CurrentFolder inHere(here.path());
+  RecordingHost host;
+  Engine engine(host, Folders{here.path(), {}});
+  PictureSources(engine, nullptr).DeleteRandomReadFile();
+  EXPECT_EQ(here.Read("Rnd_read.dat"), "random choices");
+}
+
 }  // namespace
 }  // namespace orv
