@@ -320,7 +320,8 @@ TEST_F(MainWindowTest, AnotherPlayerChosenInThePlayersDialogChoosesAGame) {
     EXPECT_TRUE(offered);
     EXPECT_EQ(engine->session.Get(sr::PlayerName), c.player);
     EXPECT_EQ(engine->CurrentGame(), c.game);
-    EXPECT_EQ(window.windowTitle().toStdString(), std::string("Orvane 2003 1.6  [Klondike] - ") + c.player);
+    EXPECT_EQ(window.windowTitle().toStdString(), std::string("Orvane 2003 1.6  [Klondike] - ") + c.player +
+                                                       " - deal " + engine->session.Get(sr::DealNumber));
     // Declining the list, the new player gets a new deal of the game.
     EXPECT_TRUE(engine->play.inProgress);
     EXPECT_TRUE(engine->play.counted);
@@ -359,7 +360,8 @@ TEST_F(MainWindowTest, TheFirstChoiceLeavesTheUntouchedDealUnrecordedAndALaterOn
   choose(20);
   window.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return engine->CurrentGame() == 20; }, 10000));
-  EXPECT_EQ(window.windowTitle(), "Orvane 2003 1.6  [Klondike] - Player 1");
+  EXPECT_EQ(window.windowTitle().toStdString(),
+            "Orvane 2003 1.6  [Klondike] - Player 1 - deal " + engine->session.Get(sr::DealNumber));
   EXPECT_TRUE(engine->play.inProgress);
   EXPECT_TRUE(ReadPlayerStatistics(engine->folders.data, "Player 1").games.empty()) << "Spider was not played";
 
