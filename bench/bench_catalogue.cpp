@@ -1,10 +1,12 @@
 // The whole catalogue at work: the legal moves of a dealt Klondike, FreeCell
-// and Spider table (hints and autoplay ask for them), a press on a Pyramid
-// card, and what start-up spends reading the catalogue and one game's rules.
+// and Spider table (hints and autoplay ask for them), every legal action of
+// those and of a dealt Pyramid and Golf, a press on a Pyramid card, and what
+// start-up spends reading the catalogue and one game's rules.
 #include <benchmark/benchmark.h>
 
 #include "games/catalogue.h"
 #include "platform/recording_host.h"
+#include "play/intents.h"
 #include "play/pointer_play.h"
 #include "rules/validation.h"
 #include "spider_game.h"
@@ -15,12 +17,28 @@ namespace {
 constexpr int kKlondike = 20;
 constexpr int kFreeCell = 200;
 constexpr int kPyramid = 300;
+constexpr int kGolf = 302;
 
 void BM_LegalMovesDealt(benchmark::State& state) {
   const bench::CatalogueGame game(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(LegalMoves(game.e.game));
 }
 BENCHMARK(BM_LegalMovesDealt)->Arg(kKlondike)->Arg(kFreeCell)->Arg(bench::kSpider)->Unit(benchmark::kMicrosecond);
+
+// Every action that would act at the deal, the stock click and the games
+// played by clicking included: what the command line's legal list, the
+// soak and a solver ask for at every step.
+void BM_LegalIntentsDealt(benchmark::State& state) {
+  const bench::CatalogueGame game(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(LegalIntents(game.e));
+}
+BENCHMARK(BM_LegalIntentsDealt)
+    ->Arg(kKlondike)
+    ->Arg(kFreeCell)
+    ->Arg(bench::kSpider)
+    ->Arg(kPyramid)
+    ->Arg(kGolf)
+    ->Unit(benchmark::kMicrosecond);
 
 // A press that selects an uncovered card of the pyramid's base, and the
 // press that lets it go again, so the table stays as dealt.

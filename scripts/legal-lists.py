@@ -4,7 +4,7 @@
 For each game and each of a fixed list of deal numbers, one `orvane-cli play`
 process is walked through the game: at every position the script asks
 `legal`, writes the list, and picks the next action (one of the listed moves,
-a stock click, or now and then an undo) with a generator seeded from the
+a click, a stock click, or now and then an undo) with a generator seeded from the
 game, the deal and the step. The walk depends only on the program's answers,
 so two builds that play alike write byte-identical files, and the first
 difference between two files is the first position where they part.
@@ -36,7 +36,8 @@ CATALOGUE = pathlib.Path(__file__).resolve().parent.parent / "data" / "games"
 DEALS = ["1", "1234567890123", "2718281828459", "9999999999999"]
 
 STATUS = re.compile(r"score -?\d+ won (yes|no) moves \d+ deals -?\d+")
-MOVE = re.compile(r"\d{3} \S+")
+MOVE = re.compile(r"\d{3} \S+( \d+)?")
+CLICK = re.compile(r"click \S+ \d{3}( right)?")
 
 # How the next action is drawn: an undo now and then, so that the walk also
 # passes positions that Undo restores; a stock click sometimes even when
@@ -96,7 +97,10 @@ class Player:
 
 def next_action(game, deal, step, answer):
     rng = random.Random(f"{game}/{deal}/{step}")
-    moves = [line for line in answer if MOVE.fullmatch(line)]
+    # The listed moves and clicks in their order; a move is played back
+    # with the move command, a click as it is listed.
+    moves = ["move " + line if MOVE.fullmatch(line) else line
+             for line in answer if MOVE.fullmatch(line) or CLICK.fullmatch(line)]
     stock = "stock" in answer
     roll = rng.random()
     if roll < UNDO_SHARE:
@@ -104,7 +108,7 @@ def next_action(game, deal, step, answer):
     if stock and (not moves or roll < UNDO_SHARE + STOCK_SHARE):
         return "stock"
     if moves:
-        return "move " + rng.choice(moves)
+        return rng.choice(moves)
     return "undo"
 
 

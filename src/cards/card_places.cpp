@@ -119,11 +119,10 @@ int UntidyOffset(const TableGeometry& g, std::string_view pile, const Considered
   return b >= 0 ? g.jitter[static_cast<size_t>(row)][static_cast<size_t>(b)] : 0;
 }
 
-// In families "1" and "?" a further card goes over a lone tableau card that
-// is not of the pile's base rank instead of below it.
+// In the families that exchange a misplaced card, a further card goes over a
+// lone tableau card that is not of the pile's base rank instead of below it.
 bool PlacesOverLoneCard(const GameParameters& p, PileRef ref, std::string_view pile, bool next) {
-  const int family = p[P::Family];
-  if (family != family::kExchangeOne && family != family::kExchangeQuestion) return false;
+  if (!FamilyOf(p).exchangesMisplacedCard) return false;
   if (ref.group != PileGroup::Tableau || !next || CodeCount(pile) != 1) return false;
   return CardRank(CardAt(pile, 1)) != p.Pile(P::TableauBaseRank, ref.index + 1);
 }

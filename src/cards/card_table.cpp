@@ -179,7 +179,10 @@ CardPosition CardTable::Find(int card) const {
   if (copies_[c] != 1 || slot_[c] < 0) return Scan(card);
   const PileRef ref = RefOfSlot(slot_[c]);
   if (ref.group == PileGroup::Stock && ref.index == 2) return {};
-  const auto pos = FindCode(At(ref), CardCode(card));
+  // The card's code, written in place: the look-up runs on every lift.
+  const char code[3] = {static_cast<char>('0' + card / 100), static_cast<char>('0' + card / 10 % 10),
+                        static_cast<char>('0' + card % 10)};
+  const auto pos = FindCode(At(ref), std::string_view(code, 3));
   return pos ? CardPosition{ref, *pos / 3} : CardPosition{};
 }
 

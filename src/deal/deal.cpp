@@ -98,7 +98,7 @@ void SecondWasteCard(Game& g, DeckOrder& deck) {
   if (TakeCard(deck, card)) g.table.AppendCardCode(PileGroup::Stock, 2, card, "1");
 }
 
-// Family 22: the king of hearts lies under the stock, its queen face up on
+// FamilyRecord::heartsCouple: the king of hearts lies under the stock, its queen face up on
 // the first tableau pile.
 void HeartsCouple(Game& g, DeckOrder& deck) {
   constexpr int kQueen = 12, kKing = 13;
@@ -143,9 +143,9 @@ void DealFrom(Game& g, Events& ev, DeckOrder& deck) {
   if (g.params[P::FirstFoundationCard] == 1) {
     if (const int card = TakeFirstCard(deck); card != 0) g.table.AppendCardCode(PileGroup::Foundation, 0, card, "1");
   }
-  if (g.params[P::Family] == family::kAcesFromReserveAndWaste) AcesFromReserveAndWaste(g);
+  if (FamilyOf(g.params).acesFromReserveAndWaste) AcesFromReserveAndWaste(g);
   PostDealMoves(g, ev);
-  if (g.params[P::Family] == family::kHeartsCouple) HeartsCouple(g, deck);
+  if (FamilyOf(g.params).heartsCouple) HeartsCouple(g, deck);
   ApplyDealType(g, ev, deck);
   if (g.params[P::TableauKind] == 8) SpreadFirstPile(g);
 }

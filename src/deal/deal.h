@@ -158,7 +158,7 @@ void TurnAllUp(Game& g, const std::string& pile);
 
 // Foundations (deal_foundations.cpp), in the order the deal runs them.
 // Initial cards by code (parameters 103-118), the eight ranks 2-9 of code
-// 97, and the doubled base ranks of family 50.
+// 97, and the doubled base ranks (FamilyRecord::doubledFoundations).
 void PrefillFoundations(Game& g, DeckOrder& deck);
 // Base-rank mode 5: the first card and every card of its rank.
 void SameRankFoundations(Game& g, DeckOrder& deck);
@@ -166,7 +166,8 @@ void SameRankFoundations(Game& g, DeckOrder& deck);
 void BaseRanksByMode(Game& g, DeckOrder& deck);
 // Tableau base rank 91: one rank below foundation 1's base.
 void TableauBaseBelowFoundation(Game& g);
-// Family 11: the aces of the first reserve and the waste go home.
+// FamilyRecord::acesFromReserveAndWaste: the aces of the first reserve and
+// the waste go home.
 void AcesFromReserveAndWaste(Game& g);
 
 }  // namespace deal

@@ -97,7 +97,7 @@ void PrefillFoundations(Game& g, DeckOrder& deck) {
       }
     }
   }
-  if (g.params[P::Family] == family::kDoubledFoundations) {
+  if (FamilyOf(g.params).doubledFoundations) {
     const int half = FoundationsInPlay(g) / 2;
     for (int k = half; k < FoundationsInPlay(g); ++k) {
       int base = 2 * Base(g, k - half);

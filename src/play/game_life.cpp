@@ -128,7 +128,7 @@ bool StartGame(Engine& e, StartOptions o) {
     moved = RunAutoplay(g, e.events);
   }
   // Autoplay may finish a game on its own; some deals leave it won at once.
-  if (moved > 0 || g.params[P::Family] == family::kWinTestAfterDeal) CheckForWin(e);
+  if (moved > 0 || FamilyOf(g.params).winTestAfterDeal) CheckForWin(e);
   return true;
 }
 

@@ -1,9 +1,9 @@
 #include "play/selection_play.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 
+#include "games/families.h"
 #include "play/game_life.h"
 #include "records/score.h"
 #include "records/win.h"
@@ -21,14 +21,6 @@ namespace orv {
 namespace {
 
 constexpr std::string_view kExchangeTag = "004";  // the one-time action, as the Draw's
-
-bool OneOf(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-bool IsPyramidFamily(int family) { return OneOf(family, {3, 4, 67, 33}); }
-// Families whose every left press (not only on the tableau) is a selection.
-bool AnyLeftPressSelects(int family) { return OneOf(family, {8, 16, 20, 21, 22, 23, 45, 47, 48, 70, 71}); }
 
 // The face-up cards of the tableau, pile by pile from the bottom.
 std::vector<int> FaceUpTableauCards(const Game& g) {
@@ -58,20 +50,20 @@ void SelectionPlay::CheckWin() { CheckForWin(engine_); }
 
 bool SelectionPlay::Press(PointerButton button, const Hit& hit) {
   const Game& g = engine_.game;
-  const int family = g.params[P::Family];
+  const FamilyRecord& family = FamilyOf(g.params);
   const PileRef pile = ParsePileName(hit.pile);
   const int card = hit.card;
   if (IsPyramidFamily(family)) return PyramidPress(button, pile, card);
   if (g.params[P::SelectionGame] != 0) return SelectionPress(button, pile, card);
   const bool left = button == PointerButton::Left;
   const bool faceDownTableau = IsCard(card) && pile.group == PileGroup::Tableau && g.table.IsFaceDown(card);
-  switch (family) {
-    case 2: case 12: case 15: return GolfPress(button, pile, card);
-    case 19: return pile.group == PileGroup::Tableau && PileBackPress(button, card);
-    case 32: case 46: case 74: return button == PointerButton::Right && IsCard(card) && AutoGapMove(card);
-    case 37: case 39: return left && faceDownTableau && MemoryTurn(card, pile.index);
-    case 36: return left && faceDownTableau && SequenceTurn(card, pile.index);
-    case 64:
+  switch (family.press) {
+    case FamilyPress::Golf: return GolfPress(button, pile, card);
+    case FamilyPress::PilesBackInLine: return pile.group == PileGroup::Tableau && PileBackPress(button, card);
+    case FamilyPress::Gaps: return button == PointerButton::Right && IsCard(card) && AutoGapMove(card);
+    case FamilyPress::Memory: return left && faceDownTableau && MemoryTurn(card, pile.index);
+    case FamilyPress::Sequence: return left && faceDownTableau && SequenceTurn(card, pile.index);
+    case FamilyPress::DeckDiscard:
       if (!left || pile != kSecondWastePile) return false;
       if (g.table.Tableau(0).empty() && g.table.Tableau(1).empty()) return false;
       if (!ExecuteMove(game(), engine_.events, 0, kDiscardSelectionFaceDown)) return false;
@@ -83,20 +75,20 @@ bool SelectionPlay::Press(PointerButton button, const Hit& hit) {
 
 bool SelectionPlay::SelectionPress(PointerButton button, PileRef pile, int card) {
   Game& g = game();
-  const int family = g.params[P::Family];
+  const FamilyRecord& family = FamilyOf(g.params);
   const bool left = button == PointerButton::Left;
-  const bool taken = (left && (pile.group == PileGroup::Tableau || AnyLeftPressSelects(family))) ||
-                     pile.group == PileGroup::Foundation || family == 41;
+  const bool taken = (left && (pile.group == PileGroup::Tableau || family.anyLeftPressSelects)) ||
+                     pile.group == PileGroup::Foundation || family.anyPressSelects;
   if (!taken || !pile.valid()) return false;
   if (pile.group == PileGroup::Stock && StockPress(pile)) return true;
-  if (family == 16 && !SelectionTakesPile(g, pile)) {
+  if (family.selectsReserveAndWaste && !SelectionTakesPile(g, pile)) {
     // Elsewhere the click turns the next card when the waste is empty.
     if (!g.table.Stock(1).empty() || !ExecuteMove(g, engine_.events, 0, command::kTurn)) return false;
     CheckWin();
     return true;
   }
   if (!IsCard(card) || !SelectionTakesPile(g, pile)) return false;
-  if (OneOf(family, {25, 26}) && left && g.table.IsFaceDown(card) && IsTopOfTableauOrReserve(g, card) &&
+  if (family.selectionTurnsFaceDown && left && g.table.IsFaceDown(card) && IsTopOfTableauOrReserve(g, card) &&
       pile.group == PileGroup::Tableau) {
     TurnFaceUp(g, engine_.events, card, pile.index);
     return true;
@@ -107,16 +99,16 @@ bool SelectionPlay::SelectionPress(PointerButton button, PileRef pile, int card)
 bool SelectionPlay::StockPress(PileRef pile) {
   Game& g = game();
   Events& ev = engine_.events;
-  const int family = g.params[P::Family];
+  const SelectionStock stock = FamilyOf(g.params).stock;
   bool moved = false;
-  if (OneOf(family, {20, 21, 22, 23, 41})) {
+  if (stock == SelectionStock::DealTableaus) {
     moved = ExecuteMove(g, ev, 0, command::kDealTableaus);
-  } else if (OneOf(family, {8, 45})) {
+  } else if (stock == SelectionStock::CloseUp) {
     moved = ExecuteMove(g, ev, 0, kMonteCarloCloseUp);
-  } else if (family == 47 && pile == kStockPile) {
+  } else if (stock == SelectionStock::ClearAndDeal && pile == kStockPile) {
     WriteSelection({});
     moved = ExecuteMove(g, ev, 0, command::kDealTableaus);
-  } else if (family == 71 && pile == kStockPile && g.table.Stock(0).empty()) {
+  } else if (stock == SelectionStock::FillFromEnd && pile == kStockPile && g.table.Stock(0).empty()) {
     moved = FillFromEnd();
   } else {
     return false;
@@ -135,7 +127,7 @@ void SelectionPlay::WriteSelection(const std::vector<int>& selection) {
 
 bool SelectionPlay::Toggle(int card) {
   Game& g = game();
-  const int family = g.params[P::Family];
+  const FamilyRecord& family = FamilyOf(g.params);
   std::vector<int> selection = SelectedCards(g);
   // Cards an undo or a redo took off the table are no longer chosen.
   std::erase_if(selection, [&](int c) { return !FindOnTable(g, c).found(); });
@@ -145,8 +137,8 @@ bool SelectionPlay::Toggle(int card) {
   else selection.erase(at);
 
   const SelectionVerdict verdict = JudgeSelection(g, selection, card, added);
-  if (!verdict.valid || (family == 71 && added && selection.size() == 2 && !verdict.complete)) {
-    if (family == 71 && added && selection.size() == 2 && g.state.oneTimeAction == 0 && OfferExchange(selection))
+  if (!verdict.valid || (family.offersExchange && added && selection.size() == 2 && !verdict.complete)) {
+    if (family.offersExchange && added && selection.size() == 2 && g.state.oneTimeAction == 0 && OfferExchange(selection))
       selection.clear();
     engine_.host.Beep();
     std::erase(selection, card);
@@ -155,7 +147,7 @@ bool SelectionPlay::Toggle(int card) {
   }
   WriteSelection(selection);
   if (verdict.complete) {
-    if (family == 57) ExchangeFirstCards(selection);
+    if (family.pairs == PairRule::SwapFirstCards) ExchangeFirstCards(selection);
     else CompleteSelection();
   }
   return true;
@@ -220,28 +212,31 @@ void SelectionPlay::ExchangeFirstCards(const std::vector<int>& selection) {
 void SelectionPlay::CompleteSelection() {
   Game& g = game();
   Events& ev = engine_.events;
-  const int family = g.params[P::Family];
-  const bool discarded = family != 48 && ExecuteMove(g, ev, 0, kDiscardSelection);
+  const FamilyRecord& family = FamilyOf(g.params);
+  // A family whose clicks choose nothing has nothing to discard.
+  const bool discarded = family.pairs != PairRule::Ignored && ExecuteMove(g, ev, 0, kDiscardSelection);
   if (!engine_.play.closeAfterGame) {
     // The refill belongs to the same step as the discard: one undo takes both back.
-    if (!OneOf(family, {8, 47}) && ExecuteMove(g, ev, 0, kFillAfterDiscard) && discarded) DropNewestEntries(g, 1);
-    if (family == 75) CompactTableau();
+    if (family.refillsAfterDiscard && ExecuteMove(g, ev, 0, kFillAfterDiscard) && discarded) DropNewestEntries(g, 1);
+    if (family.compactsAfterDiscard) CompactTableau();
   }
   CheckWin();
 }
 
 bool SelectionPlay::PyramidPress(PointerButton button, PileRef pile, int card) {
   Game& g = game();
-  const int family = g.params[P::Family];
-  if (family == 33 || button != PointerButton::Left) return false;  // family 33 keeps no rule of its own yet
+  const FamilyRecord& family = FamilyOf(g.params);
+  // A pyramid whose pairs have no total keeps no rule of its own yet.
+  if (family.pyramidTotal == 0 || button != PointerButton::Left) return false;
+  const bool topCards = family.pyramidTopCardsOnly;
   switch (pile.group) {
     case PileGroup::Tableau:
       if (!IsCard(card)) return false;
-      if (family == 3 ? !IsTopOfTableauOrReserve(g, card) : !IsUncovered(g, card, SelectedCards(g))) return false;
+      if (topCards ? !IsTopOfTableauOrReserve(g, card) : !IsUncovered(g, card, SelectedCards(g))) return false;
       return PyramidSelect(card);
-    case PileGroup::Reserve: return family == 3 && IsCard(card) && IsTopOfTableauOrReserve(g, card) && PyramidSelect(card);
+    case PileGroup::Reserve: return topCards && IsCard(card) && IsTopOfTableauOrReserve(g, card) && PyramidSelect(card);
     case PileGroup::Stock:
-      if (pile == kWastePile && family != 3) return IsCard(card) && PyramidSelect(card);
+      if (pile == kWastePile && !topCards) return IsCard(card) && PyramidSelect(card);
       if (pile == kStockPile) {
         // With a card chosen the stock's top card joins it; otherwise the
         // stock deals as usual.
@@ -261,7 +256,6 @@ bool SelectionPlay::PyramidPress(PointerButton button, PileRef pile, int card) {
 
 bool SelectionPlay::PyramidSelect(int card) {
   Game& g = game();
-  const int family = g.params[P::Family];
   std::vector<int> selection = SelectedCards(g);
   std::erase_if(selection, [&](int c) { return !FindOnTable(g, c).found(); });
   const auto at = std::find(selection.begin(), selection.end(), card);
@@ -274,8 +268,8 @@ bool SelectionPlay::PyramidSelect(int card) {
     selection.push_back(card);
   }
   WriteSelection(selection);
-  if (family == 67) engine_.events.TableChanged();
-  if (selection.empty() || !PyramidComplete(family, selection)) return true;
+  if (FamilyOf(g.params).redrawsOnSelect) engine_.events.TableChanged();
+  if (selection.empty() || !PyramidComplete(g.params[P::Family], selection)) return true;
   ExecuteMove(g, engine_.events, 0, kDiscardSelection);
   CheckWin();
   return true;
@@ -283,8 +277,7 @@ bool SelectionPlay::PyramidSelect(int card) {
 
 bool SelectionPlay::GolfPress(PointerButton button, PileRef pile, int card) {
   Game& g = game();
-  const int family = g.params[P::Family];
-  if (family != 12 && button != PointerButton::Left) return false;
+  if (!FamilyOf(g.params).golfAnyButton && button != PointerButton::Left) return false;
   if (pile.group != PileGroup::Tableau || !IsCard(card) || !g.table.IsTopOfTableau(card)) return false;
   if (!GolfTakes(g, card)) {
     engine_.host.Beep();

@@ -1,10 +1,11 @@
 // The games played by clicking cards: pairs and groups chosen one card at a
 // time that leave the table together, pyramid cards taken once uncovered,
 // cards clicked onto a golf pile, cards moved into the gaps of a grid, and
-// face-down cards turned two at a time in the memory games. Pointer play
-// hands these presses here; the rules say what may stand
-// (rules/selection_rules.h) and ExecuteMove changes the piles, except in the
-// gap games, which rewrite their rows directly.
+// face-down cards turned two at a time in the memory games. The intents'
+// door (play/intents.h) hands these presses here once it has judged them;
+// the rules say what may stand (rules/selection_rules.h) and ExecuteMove
+// changes the piles, except in the gap games, which rewrite their rows
+// directly.
 #pragma once
 
 #include <string_view>

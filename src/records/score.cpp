@@ -6,6 +6,7 @@
 
 #include "cards/game.h"
 #include "common/text.h"
+#include "games/families.h"
 #include "records/board_facts.h"
 #include "records/score_panels.h"
 #include "records/win.h"
@@ -85,34 +86,38 @@ std::optional<int> FamilyScore(const Game& g) {
   const int secondWaste = CardsIn(StockPile(g, 2));
   const int tableau = CardsOnTableau(g, 0, TableauInPlay(g) - 1);
   const int misses = g.state.missCount;
-  switch (g.params[P::Family]) {
-    case 9: case 59: return PokerTotal(g);
-    case 64: return ThreePileScore(g);
-    case 32: return offset - n + kPointsPerCard * OrderedPlacesOfRows(g);
-    case 34: return -n + 10 * MatchedPiles(g);
-    case 35: return -n + 10 * secondWaste;
-    case 36: return -52 + 15 * SequenceCount(Reserve(g, 0)) - misses;
-    case 37: return -52 - 2 * misses + 10 * (secondWaste / 2);
-    case 39: return -52 - misses + 7 * (secondWaste / 2);
-    case 38: case 40: case 41: case 42: case 46: case 76: case 77: return 0;
-    case 43: return -n + 225 * CountTableau(g, HoldsNineDownToAce);
-    case 44: return -n;
-    case 47: return tableau > 0 ? -n + kPointsPerCard * secondWaste : 4 * n;
-    case 48: return offset - n + kPointsPerCard * CardsIn(Foundation(g, 1));
-    case 49: case 63: return offset - n + kPointsPerCard * CardsOnTableau(g, 0, 23);
-    case 55: case 72: return -n + kPointsPerCard * tableau;
-    case 57: return IsWon(g) ? 48 : -52;
+  switch (FamilyOf(g.params).score) {
+    case ScoreKind::General: return GeneralScore(g);
+    case ScoreKind::None: return 0;
+    case ScoreKind::Poker: return PokerTotal(g);
+    case ScoreKind::ThreePile: return ThreePileScore(g);
+    case ScoreKind::OrderedRows: return offset - n + kPointsPerCard * OrderedPlacesOfRows(g);
+    case ScoreKind::MatchedPiles: return -n + 10 * MatchedPiles(g);
+    case ScoreKind::SecondWasteTens: return -n + 10 * secondWaste;
+    case ScoreKind::Sequence: return -52 + 15 * SequenceCount(Reserve(g, 0)) - misses;
+    case ScoreKind::SameCardPairs: return -52 - 2 * misses + 10 * (secondWaste / 2);
+    case ScoreKind::RankPairs: return -52 - misses + 7 * (secondWaste / 2);
+    case ScoreKind::NineDownToAce: return -n + 225 * CountTableau(g, HoldsNineDownToAce);
+    case ScoreKind::MinusDeck: return -n;
+    case ScoreKind::ChainedPairs: return tableau > 0 ? -n + kPointsPerCard * secondWaste : 4 * n;
+    case ScoreKind::SecondFoundation: return offset - n + kPointsPerCard * CardsIn(Foundation(g, 1));
+    case ScoreKind::FirstTwentyFour: return offset - n + kPointsPerCard * CardsOnTableau(g, 0, 23);
+    case ScoreKind::TableauCards: return -n + kPointsPerCard * tableau;
+    case ScoreKind::RowTargets: return IsWon(g) ? 48 : -52;
     // The target total counts only as the win test sees it: five single
     // cards, so that fewer cards that happen to add up score nothing.
-    case 58: return IsWon(g) ? 23 : -52;
-    case 62: return -n + kPointsPerCard * (CardsOnTableau(g, 0, 15) + CardsOnFoundations(g, 0, 7));
-    case 65: return -n + kPointsPerCard * (tableau + CardsOnFoundations(g, 0, FoundationsInPlay(g) - 1));
-    case 70: return offset - n + kPointsPerCard * secondWaste;
+    case ScoreKind::FoundationTarget: return IsWon(g) ? 23 : -52;
+    case ScoreKind::FirstSixteenAndEight:
+      return -n + kPointsPerCard * (CardsOnTableau(g, 0, 15) + CardsOnFoundations(g, 0, 7));
+    case ScoreKind::TableauAndFoundations:
+      return -n + kPointsPerCard * (tableau + CardsOnFoundations(g, 0, FoundationsInPlay(g) - 1));
+    case ScoreKind::SecondWaste: return offset - n + kPointsPerCard * secondWaste;
     // Counted once the table has been drawn whole: the columns are
     // meaningless half-dealt.
-    case 74: return g.state.dealFinished ? std::optional(20 - n + 20 * ColumnsAddingUp(g)) : std::nullopt;
-    default: return GeneralScore(g);
+    case ScoreKind::ColumnsOfThirty:
+      return g.state.dealFinished ? std::optional(20 - n + 20 * ColumnsAddingUp(g)) : std::nullopt;
   }
+  return GeneralScore(g);
 }
 
 }  // namespace
@@ -127,11 +132,7 @@ void UpdateScore(Game& g) {
 }
 
 void AddToScore(Game& g, int count, bool recompute) {
-  switch (g.params[P::Family]) {
-    case 9: case 59: case 76: case 77: return;
-    default: break;
-  }
-  if (!GeneralScoring(g)) return;
+  if (FamilyOf(g.params).scoreIgnoresMoves || !GeneralScoring(g)) return;
   if (recompute) {
     UpdateScore(g);
     return;

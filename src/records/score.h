@@ -13,8 +13,8 @@ class Game;
 int StoredScore(const Game& g);
 
 // Recomputes the score by the game family's formula and stores it: the
-// poker grid and the partial scores (9, 59, 64) count as their panels show
-// them. Family 74 is left as it stands until the deal has been drawn.
+// poker grid and the partial scores count as their panels show them. The
+// columns of thirty are left as they stand until the deal has been drawn.
 void UpdateScore(Game& g);
 
 // Cards that reached the foundations outside a move (the deal sends some

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "cards/game.h"
+#include "games/families.h"
 #include "records/board_facts.h"
 #include "records/score.h"
 
@@ -157,15 +158,15 @@ std::array<bool, 13> ColumnTotalsShown(const Game& g) {
   return shown;
 }
 
-bool HasMemoryEnd(int family) { return family >= 36 && family <= 39; }
+bool HasMemoryEnd(int family) { return FamilyRecordOf(family).memoryEnd != MemoryEndPage::None; }
 
 MemoryEndFigures MemoryEnd(const Game& g, bool won) {
   MemoryEndFigures f;
   f.won = won;
   f.misses = g.state.missCount;
   const int pairs = CardsIn(StockPile(g, 2)) / 2;
-  switch (g.params[P::Family]) {
-    case 37: {
+  switch (FamilyOf(g.params).memoryEnd) {
+    case MemoryEndPage::Pairs: {
       f.page = "Pairs";
       f.matches = pairs;
       f.eachMatch = 10;
@@ -176,14 +177,14 @@ MemoryEndFigures MemoryEnd(const Game& g, bool won) {
       if (piles >= 3 && piles <= 5) f.grid = kGrids[static_cast<size_t>(piles - 3)];
       break;
     }
-    case 36:
+    case MemoryEndPage::AceToKing:
       f.page = "Ace-To-King";
       f.matches = SequenceCount(Reserve(g, 0));
       f.eachMatch = 15;
       f.eachMiss = "-1";
       f.missTotal = -f.misses;
       break;
-    case 38: {
+    case MemoryEndPage::ForgetMeNot: {
       f.page = "Forget me not";
       // A pile matches when its first card is the same card of the second
       // deck as the first card of its foundation.
@@ -198,7 +199,8 @@ MemoryEndFigures MemoryEnd(const Game& g, bool won) {
       f.missTotal = 0;
       break;
     }
-    default:
+    case MemoryEndPage::None:
+    case MemoryEndPage::Concentration:
       f.page = "Concentration";
       f.matches = pairs;
       f.eachMatch = 7;

@@ -15,7 +15,7 @@ namespace orv {
 
 class Game;
 
-// ---- The poker grid (families 9 and 59) ----
+// ---- The poker grid (FamilyPanel::Poker) ----
 
 struct PokerHandValue {
   int points = 0;
@@ -51,7 +51,7 @@ PokerPanelLines PokerPanelText(std::string_view hand, int points, int total);
 // The total alone, once the new hands have been shown.
 PokerPanelLines PokerPanelText(int total);
 
-// ---- The partial score (family 64) ----
+// ---- The partial score (FamilyPanel::PartialScore) ----
 
 // Ace to 9 count their rank, 10 and the court cards 0, a joker 100; no card 0.
 int PartialCardValue(int card);
@@ -67,14 +67,14 @@ int ThreePileScore(const Game& g);
 
 // ---- The adding games ----
 
-// "Sum = 33": the target of row `row` (0-3) of family 57.
+// "Sum = 33": the target of row `row` (0-3) of the row sums.
 std::string RowSumText(const Game& g, int row);
-// Which of the 13 columns of family 74 show their total: those whose four
+// Which of the 13 columns of the columns of thirty show their total: those whose four
 // places all hold cards that add up to 30.
 std::array<bool, 13> ColumnTotalsShown(const Game& g);
 inline constexpr std::string_view kColumnTotalText = "30";
 
-// ---- The memory games (families 36 to 39) ----
+// ---- The memory games (FamilyRecord::memoryEnd) ----
 
 bool HasMemoryEnd(int family);
 // The figures of the end dialog for the game as it ends.

@@ -6,8 +6,8 @@
 #include "cards/deal_number.h"
 #include "cards/game.h"
 #include "records/board_facts.h"
-#include "records/score.h"
 #include "games/families.h"
+#include "records/score.h"
 
 namespace orv {
 
@@ -64,18 +64,17 @@ int PlacesInLine(std::string_view pile) {
   return places;
 }
 
-// Stock, waste, the tableau and the reserves in play cleared. In families
-// 4 and 67 the tableau keeps its places, so its piles may hold gap codes.
-bool GeneralTest(const Game& g) {
-  const int family = g.params[P::Family];
-  const bool cleared = family == family::kSelectionWithWaste || family == family::kSelectionWithWasteAlt ? EveryTableauInPlay(g, OnlyGaps) : EveryTableauInPlay(g, Empty);
+// Stock, waste, the tableau and the reserves in play cleared; `gapsLeft`:
+// the tableau keeps its places, so its piles may hold gap codes.
+bool GeneralTest(const Game& g, bool gapsLeft) {
+  const bool cleared = gapsLeft ? EveryTableauInPlay(g, OnlyGaps) : EveryTableauInPlay(g, Empty);
   if (!cleared || !StockAndWasteEmpty(g)) return false;
   for (int k = 0; k < ReservesInPlay(g); ++k)
     if (!IsEmpty(Reserve(g, k))) return false;
   return true;
 }
 
-// Family 57: single cards on piles 1-16 whose rows of four add up to the
+// Single cards on piles 1-16 whose rows of four add up to the
 // four totals the deal set.
 bool RowsMeetTargets(const Game& g) {
   constexpr int kRowPiles = 4;
@@ -91,7 +90,7 @@ bool RowsMeetTargets(const Game& g) {
   return true;
 }
 
-// Family 58: single cards on foundations 1-5 adding up to the deal's total.
+// Single cards on foundations 1-5 adding up to the deal's total.
 bool FoundationsMeetTarget(const Game& g) {
   constexpr int kTargetFoundations = 5;
   int sum = 0;
@@ -103,7 +102,7 @@ bool FoundationsMeetTarget(const Game& g) {
   return sum == TargetTotalOfDeal(g.session.Get(sr::DealNumber));
 }
 
-// Family 74: every column adds up to thirty or holds nothing but gaps.
+// Every column adds up to thirty or holds nothing but gaps.
 bool ColumnsSettled(const Game& g) {
   for (int place = 1; place <= kColumnCount; ++place) {
     const Column c = ColumnAt(g, place);
@@ -116,35 +115,37 @@ bool ColumnsSettled(const Game& g) {
 
 bool IsWon(const Game& g) {
   const GameParameters& p = g.params;
-  switch (p[P::Family]) {
-    case 9: case 59: case 77: return EveryTableauInPlay(g, NotEmpty);
+  switch (FamilyOf(p).win) {
+    case WinTest::General: return GeneralTest(g, false);
+    case WinTest::ClearedToGaps: return GeneralTest(g, true);
+    case WinTest::EveryTableauHoldsCards: return EveryTableauInPlay(g, NotEmpty);
     // Accordion: the whole line gathered on one pile.
-    case 19: return StockAndWasteEmpty(g) && PlacesInLine(Tableau(g, 0)) == 1;
-    case 21: case 22: case 70: return StockEmpty(g) && CardsIn(Tableau(g, 0)) <= 4;
-    case 27: return StockAndWasteEmpty(g) && EveryTableauInPlay(g, Holds(1));
-    case 31: return StockEmpty(g) && EveryTableauInPlay(g, SingleAce);
-    case 32: return EveryTableauInPlay(g, RowInOrder);
-    case 34: case 35: case 36: case 37: case 39: case 40: case 42: case 47:
-      return StoredScore(g) >= p[P::TargetScore];
-    case 41: return EveryFoundation(g, 1, FoundationsInPlay(g) - 1, Empty);
-    case 43: return CountTableau(g, HoldsNineDownToAce) > 0;
-    case 44: case 46: case 48: return false;  // these end by their own rules
-    case 45: return CountTableau(g, NotEmpty) == 4;
-    case 49: case 63: return EveryTableau(g, 0, 23, Holds(4));
-    case 52: return StockAndWasteEmpty(g) && EveryTableauInPlay(g, Empty) && CardsIn(Reserve(g, 0)) == 8;
-    case 55: return StockEmpty(g);
-    case 57: return RowsMeetTargets(g);
-    case 58: return FoundationsMeetTarget(g);
-    case 62: return StockEmpty(g) && EveryTableau(g, 0, 8, Empty);
-    case 64: return StockEmpty(g) && EveryTableau(g, 0, 2, Empty);
-    case 65: return StockAndWasteEmpty(g);
-    case 72: return EveryTableauInPlay(g, Holds(5));
-    case 73:
+    case WinTest::LineGathered: return StockAndWasteEmpty(g) && PlacesInLine(Tableau(g, 0)) == 1;
+    case WinTest::FourOrFewerOnFirst: return StockEmpty(g) && CardsIn(Tableau(g, 0)) <= 4;
+    case WinTest::OneCardEach: return StockAndWasteEmpty(g) && EveryTableauInPlay(g, Holds(1));
+    case WinTest::SingleAces: return StockEmpty(g) && EveryTableauInPlay(g, SingleAce);
+    case WinTest::RowsInOrder: return EveryTableauInPlay(g, RowInOrder);
+    case WinTest::TargetScore: return StoredScore(g) >= p[P::TargetScore];
+    case WinTest::FoundationsCleared: return EveryFoundation(g, 1, FoundationsInPlay(g) - 1, Empty);
+    case WinTest::NineDownToAce: return CountTableau(g, HoldsNineDownToAce) > 0;
+    case WinTest::OwnEnd: return false;
+    case WinTest::FourPilesLeft: return CountTableau(g, NotEmpty) == 4;
+    case WinTest::FourOnFirst24: return EveryTableau(g, 0, 23, Holds(4));
+    case WinTest::EightOnReserve:
+      return StockAndWasteEmpty(g) && EveryTableauInPlay(g, Empty) && CardsIn(Reserve(g, 0)) == 8;
+    case WinTest::StockEmpty: return StockEmpty(g);
+    case WinTest::RowTargets: return RowsMeetTargets(g);
+    case WinTest::FoundationTarget: return FoundationsMeetTarget(g);
+    case WinTest::FirstNineCleared: return StockEmpty(g) && EveryTableau(g, 0, 8, Empty);
+    case WinTest::FirstThreeCleared: return StockEmpty(g) && EveryTableau(g, 0, 2, Empty);
+    case WinTest::StockAndWasteEmpty: return StockAndWasteEmpty(g);
+    case WinTest::FiveEach: return EveryTableauInPlay(g, Holds(5));
+    case WinTest::KingQueenJack:
       return StockAndWasteEmpty(g) && EveryFoundation(g, 0, FoundationsInPlay(g) - 1, Holds(10)) &&
              EveryTableauInPlay(g, KingQueenJack);
-    case 74: return ColumnsSettled(g);
-    default: return GeneralTest(g);
+    case WinTest::ColumnsOfThirty: return ColumnsSettled(g);
   }
+  return false;
 }
 
 int TargetTotalOfDeal(std::string_view dealNumber) {

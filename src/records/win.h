@@ -10,7 +10,7 @@ class Game;
 // The win test of the game family, run after every completed move.
 bool IsWon(const Game& g);
 
-// The total the five foundation cards of family 58 must add up to. Digits
+// The total the five foundation cards must add up to (WinTest::FoundationTarget). Digits
 // 3, 5, 8, 10 and 12 of the 13-digit deal number (1-based), in this order,
 // each moved on to the next digit (9 to 0) while an earlier one already has
 // its value; their sum with 0 counting as 10. The number is read as the deal reads it:

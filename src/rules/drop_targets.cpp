@@ -35,7 +35,7 @@ bool SuitStillLedOnTableau(const Game& g, int card) {
 // A non-empty tableau pile takes cards only on a face-up top and below its
 // card limit.
 bool OpenToBuilding(const Game& g, const std::string& pile, int top) {
-  if (g.table.IsFaceDown(top) && g.params[P::Family] != family::kBuildsOnFaceDown) return false;
+  if (g.table.IsFaceDown(top) && !FamilyOf(g.params).buildsOnFaceDown) return false;
   const int limit = g.params[P::TableauMaxCards];
   return limit == kNoTableauLimit || static_cast<int>(CodeCount(pile)) < limit;
 }

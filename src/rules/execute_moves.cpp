@@ -59,11 +59,10 @@ void CaptureJumpedCard(Game& g, Events& ev, int from, int target) {
   if (ExecuteFollowUpMove(g, ev, captured, kToSecondWaste)) DropNewestEntries(g, 1);
 }
 
-// Families "1" and "?": a card laid on a single card that does not belong at
-// the pile's base changes places with it.
+// A card laid on a single card that does not belong at the pile's base
+// changes places with it, in the families that exchange a misplaced card.
 void ExchangeWithSource(Game& g, int from, int target, int card) {
-  const int family = g.params[P::Family];
-  if (family != family::kExchangeOne && family != family::kExchangeQuestion) return;
+  if (!FamilyOf(g.params).exchangesMisplacedCard) return;
   const PileRef to = TableauRef(target);
   const std::string& pile = g.table.At(to);
   if (pile.size() != 6) return;
@@ -139,7 +138,7 @@ Outcome ToWastePile(Game& g, Events& ev, int card, int entry) {
   const Location from = g.table.RemoveCard(card);
   g.table.AppendCardCode(PileGroup::Stock, entry, card, "1");
   ev.CardFlown(card, source, PileRef{PileGroup::Stock, entry});
-  if (entry == 2 && g.params[P::Family] == family::kEddy) ev.Sound("Eddy", sr::SoundsEnabled);
+  if (entry == 2 && FamilyOf(g.params).eddySound) ev.Sound("Eddy", sr::SoundsEnabled);
   return {true, from == kInTableau};
 }
 

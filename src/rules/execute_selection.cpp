@@ -42,7 +42,7 @@ int CardBelow(const Game& g, int card) {
   return CardAt(*spot.pile, 3 * spot.place - 2);
 }
 
-// Family 47 pairs cards of one rank from two piles. Once a pair is gone, the
+// The chained-pairs family pairs cards of one rank from two piles. Once a pair is gone, the
 // cards that lay below them are the next pair when they match as well (both
 // face-up, same rank); the chain ends at the first pile exhausted or the
 // first mismatch.
@@ -86,7 +86,7 @@ bool FillEmptyTableauFromStock(Game& g, Events& ev) {
 }
 
 Outcome DiscardSelection(Game& g, Events& ev, bool faceDown) {
-  const bool rebuilt = g.params[P::Family] == family::kThreePileSelection;
+  const bool rebuilt = FamilyOf(g.params).threePileSelection;
   if (!rebuilt && CodeCount(g.table.At(kSelection)) == 0) return {};  // nothing chosen, nothing to record
   ev.Sound("Pairing", sr::SoundsPairing);
   RecordPosition(g, g.undo);
@@ -99,7 +99,7 @@ Outcome DiscardSelection(Game& g, Events& ev, bool faceDown) {
       const int card = CardAt(g.table.At(kSelection), 1);
       g.table.EditPile(kSelection, [](std::string& selection) { selection.erase(0, 3); });
       if (!IsCardNumber(card)) continue;
-      if (g.params[P::Family] == family::kChainedPairs) {
+      if (FamilyOf(g.params).chainedPairs) {
         // The next pair is judged on the piles as they were before the discard.
         discarded.push_back(card);
         continue;

@@ -54,7 +54,11 @@ std::string LineOf(const CardTable& table, std::string_view pile) {
       line += kGapLine;
       continue;
     }
-    line += CardCode(card);
+    // Three digits are the card's code as they stand (no string is made
+    // for it); a damaged code is written as the card it reads as.
+    const auto digit = [&](size_t at) { return pile[at] >= '0' && pile[at] <= '9'; };
+    if (digit(pos - 1) && digit(pos) && digit(pos + 1)) line += pile.substr(pos - 1, 3);
+    else line += CardCode(card);
     line += table.cards().FaceFlag(card);
   }
   return line;
@@ -153,9 +157,7 @@ bool StepBack(Game& g, Events& ev, History& from, History& to) {
 }  // namespace
 
 bool KeepsSelection(const Game& g) {
-  const int family = g.params[P::Family];
-  return g.params[P::SelectionGame] != 0 || family == family::kSelectionOnFoundation ||
-         family == family::kSelectionWithWaste || family == family::kSelectionWithWasteAlt;
+  return g.params[P::SelectionGame] != 0 || FamilyOf(g.params).selectionOnFoundation;
 }
 
 std::string PositionLine(const Game& g, PileRef pile) {

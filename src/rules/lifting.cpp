@@ -67,8 +67,9 @@ bool GapsOnOneSide(const CardSpot& spot) {
 
 bool RunLengthAllowed(const Game& g, int card, const CardSpot& spot, int n, bool targetEmpty) {
   const int limit = g.params[P::PickUpLimit];
-  const int q = EmptyTableauPiles(g);
-  const int f = EmptyReserves(g);
+  // The empty piles are counted only by the limits that ask for them.
+  const auto q = [&] { return EmptyTableauPiles(g); };
+  const auto f = [&] { return EmptyReserves(g); };
   switch (limit) {
     case kUnlimited: return true;
     case kKingLedOrSingle: return CardRank(card) == 13 || n == 1;
@@ -80,10 +81,10 @@ bool RunLengthAllowed(const Game& g, int card, const CardSpot& spot, int n, bool
     case kSingleOrDraw: return n == 1;
     // A run dropped into an empty column cannot park cards in that column.
     case kFreeCellsAndColumnsPlusOne:
-      if (q == 0) return n <= f + 1;
-      return n <= f + q + (targetEmpty ? 0 : 1);
-    case kFreeCellsAndColumns: return q > 0 ? n <= f + q : n <= f + 1;
-    default: return limit >= 0 ? n <= limit : n <= std::max(q, 1);
+      if (q() == 0) return n <= f() + 1;
+      return n <= f() + q() + (targetEmpty ? 0 : 1);
+    case kFreeCellsAndColumns: return q() > 0 ? n <= f() + q() : n <= f() + 1;
+    default: return limit >= 0 ? n <= limit : n <= std::max(q(), 1);
   }
 }
 
@@ -110,11 +111,34 @@ bool OuterSideEmpty(const std::array<std::string, N>& piles, int i) {
   return true;
 }
 
+// IsMovableRun and CanLiftRun for a card already found: a lift looks the
+// card up once, not once per question.
+bool MovableRunAt(const Game& g, int bottom, const CardSpot& spot, int tableau) {
+  const int mode = g.params[P::RunCheck];
+  if (mode == kLastDealOnly) return IsTopOfTableauOrReserve(g, bottom) || g.state.dealCounter == 3;
+  // 0 and the values without a meaning check nothing.
+  if (mode != kPileRule && mode != kSameSuit && mode != kSameColour) return true;
+  if (!spot.found()) return true;
+  Placement p = RunPairPlacement(g, tableau, mode);
+  const std::string& pile = *spot.pile;
+  for (size_t i = spot.place; i + 1 < CodeCount(pile); ++i) {
+    p.top = CodeAt(pile, i);
+    p.card = CodeAt(pile, i + 1);
+    // A gap inside the run breaks it: the cards do not lie on each other.
+    if (!IsCard(p.top) || !CanPlaceCard(g, p)) return false;
+  }
+  return true;
+}
+
+bool RunLengthFits(const Game& g, int card, const CardSpot& spot, bool targetEmpty) {
+  return RunLengthAllowed(g, card, spot, RunFrom(spot, card).length, targetEmpty);
+}
+
 bool CanLiftFromTableau(const Game& g, int card, const CardSpot& spot) {
   const int kind = g.params[P::TableauKind];
   const bool onTop = spot.place + 1 == CodeCount(*spot.pile);
-  if (kind == 8 || kind == 9 || onTop) return CanLiftRun(g, card, false);
-  return IsMovableRun(g, card, TableauIndex(spot.location)) && CanLiftRun(g, card, false);
+  if (kind == 8 || kind == 9 || onTop) return RunLengthFits(g, card, spot, false);
+  return MovableRunAt(g, card, spot, TableauIndex(spot.location)) && RunLengthFits(g, card, spot, false);
 }
 
 bool CanLiftFromReserve(const Game& g, int card, const CardSpot& spot) {
@@ -148,27 +172,12 @@ bool MayLift(const Game& g, int card, const CardSpot& spot) {
 }  // namespace
 
 bool IsMovableRun(const Game& g, int bottom, int tableau) {
-  const int mode = g.params[P::RunCheck];
-  if (mode == kLastDealOnly) return IsTopOfTableauOrReserve(g, bottom) || g.state.dealCounter == 3;
-  // 0 and the values without a meaning check nothing.
-  if (mode != kPileRule && mode != kSameSuit && mode != kSameColour) return true;
-  const CardSpot spot = FindCard(g, bottom);
-  if (!spot.found()) return true;
-  Placement p = RunPairPlacement(g, tableau, mode);
-  const std::string& pile = *spot.pile;
-  for (size_t i = spot.place; i + 1 < CodeCount(pile); ++i) {
-    p.top = CodeAt(pile, i);
-    p.card = CodeAt(pile, i + 1);
-    // A gap inside the run breaks it: the cards do not lie on each other.
-    if (!IsCard(p.top) || !CanPlaceCard(g, p)) return false;
-  }
-  return true;
+  return MovableRunAt(g, bottom, FindCard(g, bottom), tableau);
 }
 
 bool CanLiftRun(const Game& g, int card, bool targetEmpty) {
   if (!IsCard(card)) return false;
-  const CardSpot spot = FindCard(g, card);
-  return RunLengthAllowed(g, card, spot, RunFrom(spot, card).length, targetEmpty);
+  return RunLengthFits(g, card, FindCard(g, card), targetEmpty);
 }
 
 bool IsAtOuterEnd(const Game& g, int card) {

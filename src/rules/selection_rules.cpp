@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <initializer_list>
 #include <numeric>
 
 #include "cards/game.h"
+#include "games/families.h"
 #include "rules/history.h"
 #include "rules/pile_facts.h"
 #include "rules/row_games.h"
@@ -21,10 +21,6 @@ constexpr int kJack = 11, kQueen = 12, kKing = 13;
 constexpr int kSecondDeckOffset = 52;
 
 using Cards = std::vector<int>;
-
-bool OneOf(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 int Rank(int card) { return CardRank(card); }
 bool IsNumberCard(int card) { return Rank(card) <= 10; }  // a 10 counts with the numbers unless a family says otherwise
@@ -201,6 +197,13 @@ std::vector<int> SelectedCards(const Game& g) {
 
 CardPosition FindOnTable(const Game& g, int card) {
   const CardTable& table = g.table;
+  // The table's index knows where a card lies; a pile outside the search,
+  // or the selection listing the card too, leaves it to the scan below.
+  if (const CardPosition at = table.Find(card); at.found()) {
+    const bool searched =
+        at.pile.group == PileGroup::Stock ? at.pile.index < 2 : at.pile.index < table.InPlay(at.pile.group);
+    if (searched && !(at.pile == kSelectionPile && KeepsSelection(g))) return at;
+  }
   for (const PileGroup group : {PileGroup::Stock, PileGroup::Tableau, PileGroup::Foundation, PileGroup::Reserve}) {
     const int count = group == PileGroup::Stock ? 2 : table.InPlay(group);
     for (int k = 0; k < count; ++k) {
@@ -226,51 +229,52 @@ std::string SelectionText(const std::vector<int>& cards) {
 }
 
 bool PlaysBySelection(const Game& g) {
-  return g.params[P::SelectionGame] != 0 ||
-         OneOf(g.params[P::Family], {2, 3, 4, 12, 15, 19, 32, 33, 36, 37, 39, 46, 61, 64, 67, 74});
+  return g.params[P::SelectionGame] != 0 || PlaysByClicking(FamilyOf(g.params));
 }
 
 bool HoldsChosenCards(const Game& g, PileRef pile) {
-  return (pile == kSelectionPile && KeepsSelection(g)) || (pile == ReserveRef(0) && g.params[P::Family] == 36);
+  return (pile == kSelectionPile && KeepsSelection(g)) ||
+         (pile == ReserveRef(0) && FamilyOf(g.params).press == FamilyPress::Sequence);
 }
 
 bool SelectionTakesPile(const Game& g, PileRef pile) {
-  const int family = g.params[P::Family];
-  if (OneOf(family, {48, 55, 70})) return false;
+  const FamilyRecord& family = FamilyOf(g.params);
+  if (family.pairs == PairRule::Ignored) return false;
   switch (pile.group) {
     case PileGroup::Tableau: return true;
-    case PileGroup::Foundation: return family == 41;
-    case PileGroup::Reserve: return family == 16;
-    case PileGroup::Stock: return family == 16 && pile == kWastePile;
+    case PileGroup::Foundation: return family.anyPressSelects;
+    case PileGroup::Reserve: return family.selectsReserveAndWaste;
+    case PileGroup::Stock: return family.selectsReserveAndWaste && pile == kWastePile;
     default: return false;
   }
 }
 
 SelectionVerdict JudgeSelection(const Game& g, const std::vector<int>& s, int /*clicked*/, bool added) {
-  const int family = g.params[P::Family];
   const int target = g.params[P::SelectionGame];
-  switch (family) {
-    case 8: return AdjacentPair(g, s);
-    case 14: return TopPairOfRank(g, s, false);
-    case 16: return TopPairOfRank(g, s, true);
-    case 20: return TensOfValue(g, s);
-    case 22: return BetweenAMatch(g, s);
-    case 25: return FaceUpPair(g, s);
-    case 26: return AllFaceUp(g, s) ? NumbersOrCourts(s, 10, 11, kJack, 3) : SelectionVerdict{};
-    case 17: return NumbersOrCourts(s, 10, 11, kJack, 3);
-    case 24: return NumbersOrCourts(s, 9, 9, 10, 4);
-    case 18: return EighteenWithCourt(s);
-    case 41: return !added && s.empty() ? SelectionVerdict{true, false} : CourtTotal(s);
-    case 1: return FifteensOrTens(s, target);
-    case 7: return PairTotal(s, target);
-    case 47: return TwoApart(g, s);
-    case 57: return {s.size() <= 2, s.size() == 2};
-    case 71: return s.size() > 2 ? SelectionVerdict{} : InLineTotalling(g, s, 14, GridInLine);
-    case 75: return Thirteens(g, s);
+  switch (FamilyOf(g.params).pairs) {
+    case PairRule::NeighboursSameRank: return AdjacentPair(g, s);
+    case PairRule::TopPairOfRank: return TopPairOfRank(g, s, false);
+    case PairRule::TopPairWithWaste: return TopPairOfRank(g, s, true);
+    case PairRule::Tens: return TensOfValue(g, s);
+    case PairRule::BetweenAMatch: return BetweenAMatch(g, s);
+    case PairRule::FaceUpPair: return FaceUpPair(g, s);
+    case PairRule::ElevensFaceUp: return AllFaceUp(g, s) ? NumbersOrCourts(s, 10, 11, kJack, 3) : SelectionVerdict{};
+    case PairRule::Elevens: return NumbersOrCourts(s, 10, 11, kJack, 3);
+    case PairRule::Nines: return NumbersOrCourts(s, 9, 9, 10, 4);
+    case PairRule::EighteenWithCourt: return EighteenWithCourt(s);
+    case PairRule::CourtTotal: return !added && s.empty() ? SelectionVerdict{true, false} : CourtTotal(s);
+    case PairRule::FifteensOrTens: return FifteensOrTens(s, target);
+    case PairRule::PairTotal: return PairTotal(s, target);
+    case PairRule::TwoApart: return TwoApart(g, s);
+    case PairRule::SwapFirstCards: return {s.size() <= 2, s.size() == 2};
+    case PairRule::FourteensInLine: return s.size() > 2 ? SelectionVerdict{} : InLineTotalling(g, s, 14, GridInLine);
+    case PairRule::ThirteensInLayout: return Thirteens(g, s);
     // Their selections are refused as a whole: no rule completes them.
-    case 21: case 23: case 45: return {};
-    default: return {true, !s.empty() && RankTotal(s) == target};
+    case PairRule::Refused: return {};
+    case PairRule::Total:
+    case PairRule::Ignored: break;
   }
+  return {true, !s.empty() && RankTotal(s) == target};
 }
 
 bool GridNeighbours(int a, int b) {
@@ -302,7 +306,7 @@ bool IsUncovered(const Game& g, int card, const std::vector<int>& selection) {
     for (size_t p = 0; p < CodeCount(g.table.Tableau(k)); ++p) clear = clear && GapAt(g.table.Tableau(k), static_cast<int>(p));
   if (clear) return true;
   const std::string& next = g.table.Tableau(row + 1);
-  if (g.params[P::Family] == 67) {
+  if (FamilyOf(g.params).chosenCoverFrees) {
     int covers = 0;
     bool coverChosen = false;
     for (int p : {place, place + 1})
@@ -320,7 +324,7 @@ bool IsUncovered(const Game& g, int card, const std::vector<int>& selection) {
 }
 
 bool PyramidComplete(int family, const std::vector<int>& selection) {
-  return RankTotal(selection) == (family == 3 ? 14 : 13);
+  return RankTotal(selection) == FamilyRecordOf(family).pyramidTotal;
 }
 
 bool GolfTakes(const Game& g, int card) {
@@ -328,16 +332,15 @@ bool GolfTakes(const Game& g, int card) {
   if (!IsCard(top)) return true;  // nothing to build on yet
   const int a = Rank(card), b = Rank(top);
   const bool kingAce = (a == 1 && b == kKing) || (a == kKing && b == 1);
-  const int family = g.params[P::Family];
-  return std::abs(a - b) == 1 || (kingAce && family != 2);
+  return std::abs(a - b) == 1 || (kingAce && FamilyOf(g.params).golfWraps);
 }
 
 bool GapTakes(const Game& g, int card, int row, int place) {
   const std::string& pile = g.table.Tableau(row);
   if (!IsCard(card) || place < 0 || static_cast<size_t>(place) >= CodeCount(pile) || !GapAt(pile, place)) return false;
-  switch (g.params[P::Family]) {
-    case 32: return place == 0 ? Rank(card) == 2 : Follows(CodeAt(pile, place - 1), card);
-    case 46: {
+  switch (FamilyOf(g.params).gaps) {
+    case GapRule::AfterLowerOfSuit: return place == 0 ? Rank(card) == 2 : Follows(CodeAt(pile, place - 1), card);
+    case GapRule::BesideNeighbour: {
       // The rows run on into one another, the last back into the first.
       const int rows = facts::TableauInPlay(g);
       const int last = static_cast<int>(CodeCount(pile)) - 1;
@@ -347,9 +350,10 @@ bool GapTakes(const Game& g, int card, int row, int place) {
       const int right = place < last ? CodeAt(pile, place + 1) : CodeAt(after, 0);
       return Follows(left, card) || Follows(card, right);
     }
-    case 74: return true;
-    default: return false;
+    case GapRule::Any: return true;
+    case GapRule::None: return false;
   }
+  return false;
 }
 
 std::optional<GapSpot> FirstGapFor(const Game& g, int card) {
@@ -361,7 +365,7 @@ std::optional<GapSpot> FirstGapFor(const Game& g, int card) {
 
 bool MemoryMatch(int family, int a, int b) {
   if (!IsCard(a) || !IsCard(b)) return false;
-  return family == 37 ? std::abs(a - b) == kSecondDeckOffset : Rank(a) == Rank(b);
+  return FamilyRecordOf(family).memorySameCard ? std::abs(a - b) == kSecondDeckOffset : Rank(a) == Rank(b);
 }
 
 }  // namespace orv

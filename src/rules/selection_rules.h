@@ -30,7 +30,7 @@ std::string SelectionText(const std::vector<int>& cards);
 // selects, golfs, fills gaps or turns memory cards).
 bool PlaysBySelection(const Game& g);
 // The pile lists cards that also lie elsewhere: the selection, and the run
-// of the sequence game (family 36) on reserve 1.
+// of the sequence game (FamilyPress::Sequence) on reserve 1.
 bool HoldsChosenCards(const Game& g, PileRef pile);
 
 // What a family's rule says of a selection just toggled.
@@ -51,14 +51,14 @@ bool SelectionTakesPile(const Game& g, PileRef pile);
 // the same row or column (0-based pile indexes).
 bool GridNeighbours(int a, int b);
 bool GridInLine(int a, int b);
-// The lines of the 21-place layout of family 75.
+// The lines of the 21-place layout (PairRule::ThirteensInLayout).
 bool LayoutInLine(int a, int b);
 
-// Pyramid: no card of the row above lies over the card. `selection` lets
-// family 67 free a card whose only cover is already chosen.
+// Pyramid: no card of the row above lies over the card. `selection` frees a
+// card whose only cover is already chosen, where the family says so.
 bool IsUncovered(const Game& g, int card, const std::vector<int>& selection);
-// The pyramid selection leaves the table: a pair totalling 14 (family 3),
-// or cards totalling 13 (a King alone included).
+// The pyramid selection leaves the table: its ranks reach the family's
+// total (14 for a pair of top cards, else 13, a King alone included).
 bool PyramidComplete(int family, const std::vector<int>& selection);
 
 // Golf: the card may go onto the second waste's top card.
@@ -74,8 +74,8 @@ struct GapSpot {
 // The first gap, row by row from the left, that takes the card.
 std::optional<GapSpot> FirstGapFor(const Game& g, int card);
 
-// Memory: two face-up cards are a pair (the same card of two decks in
-// family 37, the same rank in family 39).
+// Memory: two face-up cards are a pair (the same card of two decks, or the
+// same rank, as the family says).
 bool MemoryMatch(int family, int a, int b);
 
 }  // namespace orv

@@ -129,8 +129,7 @@ bool TurnWasteBack(Game& g, Events& ev) {
     ev.Sound("Redeal", sr::SoundsRedeal);
   else
     ev.Sound("Red_no_a", sr::SoundsRedealWithoutAnimation);
-  const int family = g.params[P::Family];
-  if (family == family::kSelectionWithWaste || family == family::kSelectionWithWasteAlt) DropFromSelection(g, ev, bottom);
+  if (FamilyOf(g.params).wasteInPyramid) DropFromSelection(g, ev, bottom);
   ev.PileChanged(kStockPile);
   ev.PileChanged(kWastePile);
   return true;

@@ -2,6 +2,7 @@
 // back, redealing by type, the Draw and closing up the tableau.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace orv {
@@ -26,6 +27,11 @@ inline constexpr std::string_view kDealReservePrefix = "Add_Reserve_";  // + one
 // A left press on the stock: decides the command and runs it through
 // ExecuteMove; true when something moved.
 bool StockClick(Game& g, Events& ev);
+// Whether a click on the stock (the press, and the release over it) would
+// change the table, told without trying it where the parameters make that
+// plain; nullopt where only a trial can tell (redeals by type, the deal
+// codes that count earlier deals or fill some piles, an armed stock).
+std::optional<bool> StockClickWouldAct(const Game& g);
 // Whether ExecuteMove hands this target name to RunStockCommand: "Mazzo…",
 // "Add_Tableaus", "Add_Tableaus_Last", "Add_Tableau_nn", "Add_Reserves",
 // "Add_Reserve_n", "Fill_Tableaus".

@@ -11,6 +11,7 @@
 #include "rules/pile_facts.h"
 #include "rules/stock.h"
 #include "rules/stock_internal.h"
+#include "rules/validation.h"
 #include "games/families.h"
 
 namespace orv {
@@ -179,11 +180,65 @@ bool DealClick(Game& g, Events& ev) {
 }  // namespace
 
 bool StockClick(Game& g, Events& ev) {
-  if (g.params[P::Family] == family::kCribbage) return false;
+  if (FamilyOf(g.params).stockNotClicked) return false;
   if (g.params[P::HasWaste] == 1) return WasteClick(g, ev);
   const int type = g.params[P::RedealType];
   if ((type > 0 && Stock(g).empty()) || type == 6) return Issue(g, ev, command::kRedeal);
   return DealClick(g, ev);
+}
+
+std::optional<bool> StockClickWouldAct(const Game& g) {
+  if (g.state.stockPressed) return std::nullopt;
+  if (FamilyOf(g.params).stockNotClicked) return false;
+  // The first-move rule holds back every stock command.
+  if (FirstMoveMustGoHome(g)) return false;
+  const bool stockHolds = !Stock(g).empty();
+  const int type = g.params[P::RedealType];
+  if (g.params[P::HasWaste] == 1) {
+    const int code = TableauCode(g, 1);
+    if (code == 9 || code == 15) return std::nullopt;
+    const int condition = g.params[P::StockToWasteCondition];
+    if (condition != 0 && condition != 1) return false;
+    if (condition == 1 && !Waste(g).empty()) return false;
+    if (type >= 1 && RedealsRemain(g) && (!stockHolds || type == 6)) return std::nullopt;
+    if (stockHolds) return g.params[P::StockTurnCount] >= 1;
+    // The press arms the empty stock and the release turns the waste back.
+    return type <= 0 && CodeCount(Waste(g)) > 1 && RedealsRemain(g);
+  }
+  if ((type > 0 && !stockHolds) || type == 6) return std::nullopt;
+  const int first = TableauCode(g, 1), last = LastTableauCode(g);
+  const int reserve = g.params[P::ReserveStockDeal];
+  // A deal to piles first..last (1-based): some pile's code takes a card
+  // (code 7 skips the empty piles).
+  const auto anyPileTakes = [&](int from, int to) {
+    constexpr int kSkipEmpty = 7;
+    for (int p = from; p <= to && p <= facts::TableauInPlay(g); ++p) {
+      const int pileCode = TableauCode(g, p);
+      if (pileCode >= 1 && pileCode <= 15 && (pileCode != kSkipEmpty || !facts::TableauPile(g, p - 1).empty()))
+        return true;
+    }
+    return false;
+  };
+  if (first == 1 || last == 1) {
+    if (reserve == 5) return std::nullopt;
+    return stockHolds && anyPileTakes(1, facts::TableauInPlay(g));
+  }
+  if (first == 2 || last == 2) {
+    if (!stockHolds) return false;
+    if (facts::AnyTableauEmpty(g)) return std::nullopt;  // refused with its message
+    return anyPileTakes(1, facts::TableauInPlay(g));
+  }
+  if (reserve == 1 || LastReserveCode(g) == 1 || reserve == 3 || (reserve == 4 && stockHolds) || first == 8 ||
+      TableauCode(g, 9) == 8)
+    return std::nullopt;
+  if (first == 10 && stockHolds) {
+    const int c = g.state.stockClicks + 1;
+    return anyPileTakes(8 * (c - 1) + 1, 8 * c);
+  }
+  if (first == 11 && stockHolds) return anyPileTakes(1, facts::TableauInPlay(g));
+  if (first == 13 || first == 14) return std::nullopt;
+  if (g.params[P::SecondWasteStyle] != 0) return stockHolds && g.params[P::StockTurnCount] >= 1;
+  return false;
 }
 
 }  // namespace orv

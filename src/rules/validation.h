@@ -106,8 +106,12 @@ inline bool CanLift(const Game& g, int card) { return LiftCard(g, card).has_valu
 // nothing else moves: true while that rule waits for its move.
 bool FirstMoveMustGoHome(const Game& g);
 // Whether that rule holds back a move from one kind of pile to another.
+// The second form takes FirstMoveMustGoHome read once for many moves.
+inline bool HeldBackByFirstMoveRule(bool mustGoHome, PileGroup from, PileGroup to) {
+  return mustGoHome && !(from == PileGroup::Tableau && to == PileGroup::Foundation);
+}
 inline bool HeldBackByFirstMoveRule(const Game& g, PileGroup from, PileGroup to) {
-  return FirstMoveMustGoHome(g) && !(from == PileGroup::Tableau && to == PileGroup::Foundation);
+  return HeldBackByFirstMoveRule(FirstMoveMustGoHome(g), from, to);
 }
 
 // One legal move: a card (with what lies above it) onto a pile.

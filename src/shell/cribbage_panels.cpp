@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "games/families.h"
+
 namespace orv {
 
 namespace {
@@ -57,7 +59,7 @@ CribbagePanels::CribbagePanels(QWidget* table) : table_(table), information_(Pan
 }
 
 void CribbagePanels::Follow(int family) {
-  const bool shown = family == kCribbageFamily;
+  const bool shown = FamilyRecordOf(family).panel == FamilyPanel::Cribbage;
   score_->hide();
   if (!shown) {
     information_->hide();

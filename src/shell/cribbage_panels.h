@@ -10,8 +10,6 @@ namespace orv {
 
 class CribbagePanels {
  public:
-  static constexpr int kCribbageFamily = 76;
-
   // Both panels start hidden, as children of `table`.
   explicit CribbagePanels(QWidget* table);
 

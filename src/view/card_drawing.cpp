@@ -17,12 +17,8 @@ namespace {
 constexpr int kSmallestCardWidth = 25;
 constexpr QRgb kSilver = qRgb(192, 192, 192);
 
-struct CornerPixel {
-  QPoint at;
-  CornerSource source;
-};
+}  // namespace
 
-// The pixels to replace for a card rectangle, each with its source.
 std::vector<CornerPixel> CornerPixelsOf(QRect card, CardCorners corners) {
   const int count = CornerPixelCount(card.width());
   const int left = card.left();
@@ -43,6 +39,8 @@ std::vector<CornerPixel> CornerPixelsOf(QRect card, CardCorners corners) {
     for (int k = 0; k < count; ++k) out.push_back({pixels[c][static_cast<size_t>(k)], sources[c]});
   return out;
 }
+
+namespace {
 
 const QImage* SourcePicture(CornerSource source, const QImage& target, const CornerPictures& from) {
   switch (source) {

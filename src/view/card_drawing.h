@@ -3,6 +3,8 @@
 // lands, its corner pixels are replaced by what lies beneath.
 #pragma once
 
+#include <vector>
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -53,6 +55,14 @@ struct CornerPictures {
 // neighbours, or the corner alone on the smallest cards ("L", 25 pixels
 // wide). On a HiDPI picture each is its whole block of device pixels.
 int CornerPixelCount(int cardWidth);
+
+// The logical pixels replaced at the corners of `card`, each with its
+// source.
+struct CornerPixel {
+  QPoint at;
+  CornerSource source;
+};
+std::vector<CornerPixel> CornerPixelsOf(QRect card, CardCorners corners);
 
 // Paints `picture` at `at` with rounded corners; returns the painted
 // rectangle in logical pixels (empty when the picture is null).

@@ -71,7 +71,7 @@ std::string CardSetDigits(const SessionRecord& record) {
 
 }  // namespace
 
-bool UsesFamilyStockSymbol(int family) { return family == family::kStockSymbolA || family == family::kStockSymbolB || family == family::kStockSymbolC; }
+bool UsesFamilyStockSymbol(int family) { return FamilyRecordOf(family).ownStockSymbol; }
 
 std::string SheetSizeLetter(int width, int height) {
   struct SheetSize {

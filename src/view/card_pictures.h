@@ -40,7 +40,7 @@ struct CardSizeFields {
 // "CH001H", "DH011", "WH022", "JOKER_H"; twice the extra-large size.
 inline constexpr std::string_view kHighResolutionLetter = "H";
 
-// The stock of game families 8, 45 and 71 shows its own symbol ("021").
+// The stock of the families with a symbol of their own shows it ("021").
 bool UsesFamilyStockSymbol(int family);
 
 // The card size a player's sheet of 5 x 12 cards stands for: "X", "S", "B"

@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QString>
 
+#include "games/families.h"
+
 namespace orv {
 
 namespace {
@@ -35,17 +37,10 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 }  // namespace
 
 TableAnnotation AnnotationFor(const GameParameters& params) {
-  switch (params[P::Family]) {
-    case 9: case 59: return TableAnnotation::PokerPanel;
-    case 10: case 23: case 50: return TableAnnotation::None;
-    default: break;
-  }
-  if (params[P::FoundationRule] == 72) return TableAnnotation::None;
-  switch (params[P::Family]) {
-    case 40: case 42: case 56: case 58: case 64: case 65: case 68: return TableAnnotation::None;
-    case 57: return TableAnnotation::RowSums;
-    default: break;
-  }
+  const FamilyRecord& family = FamilyOf(params);
+  if (family.panel == FamilyPanel::Poker) return TableAnnotation::PokerPanel;
+  if (family.noPlayArrow || params[P::FoundationRule] == 72) return TableAnnotation::None;
+  if (family.panel == FamilyPanel::RowSums) return TableAnnotation::RowSums;
   constexpr int kArrowStyle = 172;
   return params[P::TableauStyle] == kArrowStyle ? TableAnnotation::PlayArrow : TableAnnotation::None;
 }

@@ -1,6 +1,8 @@
 #include "view/table_marks.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QFont>
 #include <QGuiApplication>
@@ -88,16 +90,25 @@ std::vector<int> SelectionOrder(int family, std::string_view selection) {
   std::vector<int> cards;
   for (size_t pos = 1; pos + 2 <= selection.size(); pos += 3)
     if (const int card = CardAt(selection, pos); IsCard(card)) cards.push_back(card);
-  if (family == family::kSelectionWithWasteAlt) std::reverse(cards.begin(), cards.end());
+  if (FamilyRecordOf(family).selectionNewestFirst) std::reverse(cards.begin(), cards.end());
   return cards;
 }
 
 void MarkSelectedCard(QImage& target, QRect card, CardCorners corners, const CornerPictures& from) {
   const QRect inside = DeviceRect(target, card).intersected(target.rect());
   if (inside.isEmpty()) return;
+  // A corner that shows the card below keeps it: that card is not selected.
+  std::vector<std::pair<QPoint, QRgb>> kept;
+  for (const CornerPixel& p : CornerPixelsOf(card, corners)) {
+    if (p.source != CornerSource::Target) continue;
+    const QRect block = DeviceRect(target, QRect(p.at, QSize(1, 1))).intersected(target.rect());
+    for (int y = block.top(); y <= block.bottom(); ++y)
+      for (int x = block.left(); x <= block.right(); ++x) kept.emplace_back(QPoint(x, y), target.pixel(x, y));
+  }
   for (int y = inside.top(); y <= inside.bottom(); ++y)
     for (int x = inside.left(); x <= inside.right(); ++x) target.setPixel(x, y, ~target.pixel(x, y) | 0xFF000000u);
   RoundCorners(target, card, corners, from);
+  for (const auto& [at, colour] : kept) target.setPixel(at, colour);
 }
 
 JokerMarker FindJokerMarker(const PileLists& piles, int foundations) {

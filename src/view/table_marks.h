@@ -39,10 +39,12 @@ bool IsFoundationComplete(const GameParameters& params, int foundation, int card
 void DrawFoundationMark(QImage& target, QRect card, int markType, int colourIndex);
 
 // The selected cards (kept on the first foundation) in the order they are
-// marked: family 67 marks them from the last to the first. Damaged codes
+// marked: some families mark them from the last to the first
+// (FamilyRecord::selectionNewestFirst). Damaged codes
 // are left out.
 std::vector<int> SelectionOrder(int family, std::string_view selection);
-// Inverts the selected card at `card`, then rounds its corners again.
+// Inverts the selected card at `card`, then rounds its corners again; the
+// corners that show the card below (Target) keep it as it was.
 void MarkSelectedCard(QImage& target, QRect card, CardCorners corners, const CornerPictures& from);
 
 // A joker on a foundation and the card it stands for.

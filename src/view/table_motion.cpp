@@ -10,6 +10,7 @@
 #include "cards/card_places.h"
 #include "common/text.h"
 #include "games/families.h"
+#include "rules/history.h"
 #include "settings/settings.h"
 #include "view/card_motion.h"
 #include "view/backgrounds.h"
@@ -330,8 +331,7 @@ QPoint TableSurface::DealOrigin(PileRef& originPile) const {
   if (!IsHiddenX(g.stockX[2])) return at(kSecondWastePile, {g.stockX[2], g.stockY[2]});
   if (table.InPlay(PileGroup::Foundation) > 0 && !IsHiddenX(g.foundationX[0]))
     return at(FoundationRef(0), {g.foundationX[0], g.foundationY[0]});
-  const int family = engine_.game.params[P::Family];
-  if (family == family::kDealFromOffTableA || family == family::kDealFromOffTableB) {
+  if (FamilyOf(engine_.game.params).dealsFromOffTable) {
     originPile = PileRef{};
     return {-(g.cardWidth * 11 / 10), 0};
   }
@@ -391,30 +391,24 @@ void TableSurface::HighlightFoundations(int foundation) {
 void TableSurface::ShowSelection() {
   const GameParameters& params = engine_.game.params;
   const int family = params[P::Family];
-  const bool selecting = family == family::kSelectionOnFoundation || family == family::kSelectionWithWaste ||
-                         family == family::kPyramidOwnRules || params[P::SelectionGame] != 0;
+  // Foundation 1 holds a selection only in the games that keep one there.
+  const bool selecting = KeepsSelection(engine_.game);
   const CardTable& table = engine_.game.table;
-  if (!selecting || table_.isNull() || table.InPlay(PileGroup::Foundation) == 0) return;
+  // The pyramid games keep it there with no foundation in play.
+  if (!selecting || table_.isNull()) return;
   const std::string& now = table.At(FoundationRef(0));
   const std::vector<int> selected = SelectionOrder(family, now);
   // The selection holds copies of the cards: their places are where the
-  // piles painted them. Every pile with a card that was or is selected is
-  // painted afresh (marking twice would turn a card back), with the piles
-  // it overlaps, in the order of the full repaint.
-  std::vector<PileRef> touched;
+  // piles painted them. Every card that was or is selected is painted
+  // afresh (marking twice would turn a card back), then the selected ones
+  // are marked.
+  QRegion marks;
   for (const std::string* list : {static_cast<const std::string*>(&selectionShown_), &now})
     for (const int card : SelectionOrder(family, *list))
-      if (const auto place = placeOf_.find(card); place != placeOf_.end()) touched.push_back(place->second.pile);
+      if (const auto place = placeOf_.find(card); place != placeOf_.end()) marks += CardRect(place->second.at);
   selectionShown_ = now;
-  if (touched.empty()) return;
-  QRect area;
-  for (PileRef pile : touched)
-    if (const auto drawn = drawn_.find(PileName(pile)); drawn != drawn_.end()) area |= drawn->second.area;
-  for (PileRef pile : PilesInPlay(table)) {
-    const auto drawn = drawn_.find(PileName(pile));
-    const bool overlaps = drawn != drawn_.end() && drawn->second.area.intersects(area);
-    if (overlaps || std::find(touched.begin(), touched.end(), pile) != touched.end()) DrawOne(pile);
-  }
+  if (marks.isEmpty()) return;
+  RepaintRegion(marks);
   for (const int card : selected) {
     const auto place = placeOf_.find(card);
     if (place == placeOf_.end()) continue;
@@ -422,6 +416,13 @@ void TableSurface::ShowSelection() {
     MarkSelectedCard(table_, rect, CornersForPile(place->second.pile.group, 0, false), Corners());
     Changed(rect);
   }
+}
+
+bool TableSurface::SelectionWithin(QRect area) const {
+  for (const int card : SelectionOrder(engine_.game.params[P::Family], selectionShown_))
+    if (const auto place = placeOf_.find(card); place != placeOf_.end() && CardRect(place->second.at).intersects(area))
+      return true;
+  return false;
 }
 
 void TableSurface::ShowJokerValue() {

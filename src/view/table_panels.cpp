@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "games/families.h"
 #include "platform/host.h"
 #include "view/score_panel_drawing.h"
 #include "view/table_marks.h"
@@ -25,14 +26,14 @@ constexpr int kPartialScoreGap = 15;  // between the boxes and pile 1
 constexpr int kPartialWidthExtra = 5;
 constexpr int kHintWidthExtra = 10;
 
-constexpr int kRowLength = 4;  // family 57: four rows of four piles
+constexpr int kRowLength = 4;  // the row sums: four rows of four piles
 constexpr int kRows = 4;
 constexpr int kSumBoxWidth = 58, kSumBoxHeight = 18, kSumBoxGap = 20;
 constexpr int kPlusBoxWidth = 14;
 constexpr int kRowBarHeight = 2;
 
 constexpr int kColumnBoxWidth = 28, kColumnBoxHeight = 18, kColumnBoxGap = 20;
-constexpr int kColumnStep = 2;  // between the places of a row of family 74
+constexpr int kColumnStep = 2;  // between the places of a row of the columns of thirty
 constexpr int kLastColumnRow = 3;
 
 constexpr int kArrowPile = 5;  // the arrow points away from pile 6
@@ -62,7 +63,7 @@ void TableSurface::DrawAnnotations() {
   }
   // The column totals follow the score, which counts once the whole deal
   // lies on the table, as it does after a full repaint.
-  if (engine_.game.params[P::Family] == 74) DrawColumnTotals();
+  if (FamilyOf(engine_.game.params).panel == FamilyPanel::ColumnTotals) DrawColumnTotals();
 }
 
 void TableSurface::RestoreAnnotations(PileRef changed, QRect painted, int placed) {
@@ -76,9 +77,9 @@ void TableSurface::RestoreAnnotations(PileRef changed, QRect painted, int placed
     case TableAnnotation::PlayArrow: DrawPlayArrow(); break;
     case TableAnnotation::None: break;
   }
-  switch (params[P::Family]) {
-    case 74: DrawColumnTotals(); break;
-    case 64: {
+  switch (FamilyOf(params).panel) {
+    case FamilyPanel::ColumnTotals: DrawColumnTotals(); break;
+    case FamilyPanel::PartialScore: {
       // A click on the stock deals to the three piles, one on the second
       // waste takes their cards away; both show the partial score anew.
       if (changed == kStockPile) {

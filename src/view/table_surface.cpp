@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <QRegion>
+
 #include "cards/card.h"
 #include "cards/card_places.h"
 #include "view/backgrounds.h"
@@ -106,11 +108,15 @@ void TableSurface::DrawTable(bool animate) {
   AnimationScope scope(*this);
   PileRef originPile;
   const QPoint origin = DealOrigin(originPile);
-  // The empty places first, so that the player sees where the cards go.
+  // The empty places first, so that the player sees where the cards go;
+  // a pile that starts with a gap would keep its symbol there.
   if (engine_.game.params[P::TableauKind] != kSideBySideKind)
     for (PileGroup group : {PileGroup::Reserve, PileGroup::Tableau})
-      for (int i = 0; i < table.InPlay(group); ++i)
+      for (int i = 0; i < table.InPlay(group); ++i) {
+        const std::string& pile = table.At({group, i});
+        if (!pile.empty() && CardFaceIndex(CardAt(pile, 1)) < 0) continue;
         if (const std::optional<QPoint> at = PileOrigin({group, i})) DrawSymbol({group, i}, *at);
+      }
   for (PileRef ref : PilesInPlay(table))
     if (ref.group == PileGroup::Stock || ref.group == PileGroup::Foundation) DrawOne(ref);
   // The deck the cards come from.
@@ -128,8 +134,9 @@ void TableSurface::DrawTable(bool animate) {
   for (int i = 0; i < table.InPlay(PileGroup::Reserve); ++i)
     for (int k = 0; k < static_cast<int>(CodeCount(table.At(ReserveRef(i)))); ++k) deal(ReserveRef(i), k);
   for (const auto& [ref, k] : TableauPaintOrder()) deal(ref, k);
-  // The deck's place shows its pile as it now stands.
-  if (originPile.valid()) DrawOne(originPile);
+  // The deck's place shows its pile as it now stands, with nothing of the
+  // deck's picture left at its corners.
+  if (originPile.valid()) RepaintRegion(QRegion(Widened(PileArea(originPile))) + CardRect(origin));
   FinishTable();
 }
 
@@ -209,8 +216,9 @@ void TableSurface::RedrawPileChange(std::string_view name) {
   const auto old = drawn_.find(PileName(ref));
   const std::string before = old == drawn_.end() ? std::string() : old->second.content;
   const QRect painted = RepaintChangedPile(ref);
-  // The first foundation holds the selection of the games that select.
-  if (ref == FoundationRef(0)) ShowSelection();
+  // The first foundation holds the selection of the games that select; a
+  // repaint that covered a selected card took its mark away.
+  if (ref == FoundationRef(0) || SelectionWithin(painted)) ShowSelection();
   // A tableau pile that took a card: the poker grid shows its new hands.
   const std::string& now = engine_.game.table.At(ref);
   const bool placed = ref.group == PileGroup::Tableau && !now.empty() && now != before;
@@ -219,38 +227,111 @@ void TableSurface::RedrawPileChange(std::string_view name) {
 
 QRect TableSurface::RepaintChangedPile(PileRef ref) {
   if (!ref.valid() || table_.isNull()) return {};
-  const CardTable& table = engine_.game.table;
-  const std::string& now = table.At(ref);
   const auto old = drawn_.find(PileName(ref));
-  // Cards only added: nothing of the old picture has to go.
-  if (old == drawn_.end() || now.starts_with(old->second.content)) {
+  if (old == drawn_.end()) {
     DrawOne(ref);
     const auto drawn = drawn_.find(PileName(ref));
     return drawn == drawn_.end() ? QRect() : drawn->second.area;
   }
-  const QRect erased = old->second.area.adjusted(-kEraseMargin, -kEraseMargin, kEraseMargin, kEraseMargin);
+  const QRect painted = RepaintRegion(QRegion(Widened(old->second.area)) + Widened(PileArea(ref)));
+  // In game 3 an emptied tableau pile changes what the stock shows.
+  const CardTable& table = engine_.game.table;
+  if (ref.group == PileGroup::Tableau && table.At(ref).empty() && engine_.CurrentGame() == 3) DrawOne(kStockPile);
+  return painted;
+}
+
+QRect TableSurface::RepaintRegion(QRegion region) {
+  const CardTable& table = engine_.game.table;
+  // A pile that changed, its own repaint still to come, joins with its old
+  // and new places: painted afresh here, it would find nothing to erase
+  // then.
+  const std::vector<PileRef> piles = PilesInPlay(table);
+  std::vector<bool> repaint(piles.size(), false);
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (size_t i = 0; i < piles.size(); ++i) {
+      if (repaint[i]) continue;
+      const auto drawn = drawn_.find(PileName(piles[i]));
+      const bool changed = drawn == drawn_.end() || drawn->second.content != table.At(piles[i]);
+      const QRect before = drawn == drawn_.end() ? QRect() : drawn->second.area;
+      const QRect after = changed ? PileArea(piles[i]) : before;
+      if (!region.intersects(before) && !region.intersects(after)) continue;
+      repaint[i] = true;
+      if (!changed) continue;
+      region += QRegion(Widened(before)) + Widened(after);
+      grown = true;
+    }
+  }
+  // The region is painted afresh: the background, then every pile that
+  // reaches into it in the order of the full repaint, so that where piles
+  // overlap the one painted last there stays on top. Past the region the
+  // table stays as it was: what the piles may cover there is kept.
+  QRect reach = region.boundingRect();
+  for (size_t i = 0; i < piles.size(); ++i)
+    if (repaint[i]) {
+      const auto drawn = drawn_.find(PileName(piles[i]));
+      reach |= Widened(PileArea(piles[i])) | (drawn == drawn_.end() ? QRect() : drawn->second.area);
+    }
+  reach &= LogicalRect(table_);
+  const QImage kept = table_.copy(DeviceRect(table_, reach));
   {
     QPainter painter(&table_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(erased.topLeft(), background_, SourceRect(background_, erased));
+    for (const QRect& r : region) painter.drawImage(r.topLeft(), background_, SourceRect(background_, r));
   }
-  // The erased area may have shown parts of other piles: they are painted
-  // again, with the changed pile, in the order of the full repaint.
-  std::vector<PileRef> repaint;
-  for (PileRef other : PilesInPlay(table)) {
-    if (other == ref) {
-      repaint.push_back(other);
-      continue;
+  std::vector<PileRef> tableau;
+  for (size_t i = 0; i < piles.size(); ++i) {
+    if (!repaint[i]) continue;
+    if (piles[i].group == PileGroup::Tableau) tableau.push_back(piles[i]);
+    else DrawOne(piles[i]);
+  }
+  if (!tableau.empty()) DrawTableau(&tableau);
+  {
+    QPainter painter(&table_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setClipRegion(QRegion(reach) - region);
+    painter.drawImage(reach.topLeft(), kept);
+  }
+  Changed(region.boundingRect());
+  return region.boundingRect();
+}
+
+QRect TableSurface::Widened(QRect area) {
+  return area.isNull() ? area : area.adjusted(-kEraseMargin, -kEraseMargin, kEraseMargin, kEraseMargin);
+}
+
+QRect TableSurface::PileArea(PileRef ref) const {
+  const CardTable& table = engine_.game.table;
+  const TableGeometry& g = engine_.geometry;
+  if (!ref.valid() || ref.index >= table.InPlay(ref.group)) return {};
+  const auto i = static_cast<size_t>(ref.index);
+  switch (ref.group) {
+    case PileGroup::Stock: {
+      const TableGeometry::PileRecord& record = g.stockRecords[i];
+      if (IsHiddenX(record.x) || IsHiddenX(g.stockX[i])) return {};
+      return EdgedArea({record.x, record.y});
     }
-    const auto drawn = drawn_.find(PileName(other));
-    if (drawn != drawn_.end() && drawn->second.area.intersects(erased)) repaint.push_back(other);
+    case PileGroup::Foundation: {
+      const TableGeometry::PileRecord& record = g.foundationRecords[i];
+      if (IsHiddenX(record.x) || IsHiddenX(g.foundationX[i])) return {};
+      const CardPlaces places(table, g, engine_.game.params, engine_.session);
+      if (FoundationHasEdge(places.PileKind(ref))) return EdgedArea({record.x, record.y});
+      return CardRect({g.foundationX[i], g.foundationY[i]});
+    }
+    case PileGroup::Tableau:
+    case PileGroup::Reserve: break;
+    case PileGroup::None: return {};
   }
-  if (std::find(repaint.begin(), repaint.end(), ref) == repaint.end()) repaint.push_back(ref);
-  for (PileRef p : repaint) DrawOne(p);
-  // In game 3 an emptied tableau pile changes what the stock shows.
-  if (ref.group == PileGroup::Tableau && now.empty() && engine_.CurrentGame() == 3) DrawOne(kStockPile);
-  Changed(erased);
-  return erased;
+  const std::optional<QPoint> origin = PileOrigin(ref);
+  if (!origin) return {};
+  QRect area = CardRect(*origin);
+  const std::string name = PileName(ref);
+  const CardPlaces places(table, g, engine_.game.params, engine_.session);
+  const int n = static_cast<int>(CodeCount(table.At(ref)));
+  for (int above = 0; above < n; ++above)
+    area |= CardRect(QPoint(places.CardX(name, ref.index, above, false),
+                            places.CardY(name, ref.index, above, false) + Scroll()));
+  return area;
 }
 
 void TableSurface::PresentTable(QRect area) {
@@ -365,11 +446,12 @@ std::vector<std::pair<PileRef, int>> TableSurface::TableauPaintOrder() const {
   return order;
 }
 
-void TableSurface::DrawTableau() {
+void TableSurface::DrawTableau(const std::vector<PileRef>* only) {
   const CardTable& table = engine_.game.table;
   std::map<int, QRect> areas;  // by pile index, for the piles on the table
   for (int i = 0; i < table.InPlay(PileGroup::Tableau); ++i) {
     const PileRef ref = TableauRef(i);
+    if (only != nullptr && std::find(only->begin(), only->end(), ref) == only->end()) continue;
     const std::optional<QPoint> origin = PileOrigin(ref);
     if (!origin) continue;
     if (table.At(ref).empty()) DrawSymbol(ref, *origin);

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 #include "cards/card_table.h"
@@ -158,8 +159,18 @@ class TableSurface : public View {
   };
 
   void DrawStockSlot(int slot, bool backsOnly);
-  // The area it painted.
+  // Paints the pile afresh where it was and where it now lies; the area painted.
   QRect RepaintChangedPile(PileRef ref);
+  // Paints the table afresh within `region` (grown by the places of the
+  // piles that changed and reach into it), leaving the rest as it is; the
+  // area painted.
+  QRect RepaintRegion(QRegion region);
+  // A pile's area with the margin its corners and untidy offsets may reach.
+  static QRect Widened(QRect area);
+  // What a pile covers when it is painted as it now stands.
+  QRect PileArea(PileRef ref) const;
+  // Whether a card shown selected lies in `area`.
+  bool SelectionWithin(QRect area) const;
   static std::vector<PileRef> PilesInPlay(const CardTable& table);
   // The marks that follow a full repaint.
   void FinishTable();
@@ -170,7 +181,8 @@ class TableSurface : public View {
   void WritePokerPanel(const PokerPanelLines& lines);
   void EraseToBackground(QRect area);
   bool StandardDpi() const;
-  void DrawTableau();
+  // Every tableau pile, or those `only` lists.
+  void DrawTableau(const std::vector<PileRef>* only = nullptr);
   // Every tableau card (pile, place from the bottom) in the order the table
   // is painted and dealt.
   std::vector<std::pair<PileRef, int>> TableauPaintOrder() const;

@@ -6,12 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <functional>
+#include <sstream>
 
 #include "platform/recording_host.h"
-#include "records/statistics.h"
 #include "play/new_deal.h"
+#include "records/statistics.h"
 #include "support/temp_dir.h"
 
 namespace orv {
@@ -70,10 +70,10 @@ class DrawnTables : public View {
     if (game != nullptr) laidOutTableaux = game->params[P::TableauCount];
   }
   int changed = 0, dealt = 0, games = 0;
-};
   std::string log;
   const Game* game = nullptr;
   int laidOutTableaux = -1;
+};
 
 // Spider (game 18) of the definitions file, with the default players.
 class GameLifeTest : public ::testing::Test {
@@ -366,7 +366,6 @@ TEST_F(GameLifeTest, PlayingAnotherGameForAnotherPlayerRecordsTheOldOneFirst) {
   EXPECT_FALSE(e().play.counted);
 }
 
-}  // namespace
 TEST_F(GameLifeTest, EveryWayAGameStartsLaysTheTableOutForItBeforeACardShows) {
   constexpr int kKlondike = 20;
   view.game = &e().game;
@@ -423,4 +422,5 @@ TEST(GameLifeWithoutDataFolder, PlayingLeavesTheCurrentFolderEmpty) {
   EXPECT_EQ(host.Texts(), (std::vector<std::string>{std::string(kWonMessage), std::string(kQuitGameQuestion)}));
 }
 
+}  // namespace
 }  // namespace orv

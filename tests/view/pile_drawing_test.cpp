@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "games/families.h"
 
 namespace orv {
 
@@ -55,7 +54,7 @@ TEST(PileSymbolTest, StockShowsWhetherAnotherDealIsLeft) {
               Named(c.symbol))
         << c.deals << " deals, redeal " << c.redealType << ", deal " << c.dealCounter << ", waste " << c.wasteCards;
   }
-  for (int family : {family::kStockSymbolA, family::kStockSymbolB, family::kStockSymbolC})
+  for (int family : {8, 45, 71})  // the families with a stock picture of their own
     EXPECT_EQ(ChoosePileSymbol(SymbolType::Stock, 0, With({{P::Family, family}}), {}),
               (PileSymbol{Kind::FamilyStock, ""}));
 }

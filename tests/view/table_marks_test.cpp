@@ -146,6 +146,26 @@ TEST(SelectionTest, SelectedCardIsInvertedWithItsCornersRoundedAgain) {
   EXPECT_EQ(target.pixel(99, 119), qRgb(55, 155, 205));
 }
 
+TEST(SelectionTest, SelectedCardOnAnotherKeepsTheCardBelowAtItsTopCorners) {
+  // A card lying on another, drawn: the card below shows through its top
+  // corners, the table through the bottom ones. That card below is not
+  // selected: its pixels stay, and marking twice gives the card back.
+  const QRect card(10, 10, 71, 96);
+  const CardCorners corners = CornersForPile(PileGroup::Foundation, 0, false);
+  const QImage background = Solid(100, 120, qRgb(0, 128, 0));
+  QImage target = Solid(100, 120, qRgb(200, 100, 50));
+  for (const CornerPixel& p : CornerPixelsOf(card, corners))
+    target.setPixel(p.at, p.source == CornerSource::Target ? qRgb(1, 2, 3) : qRgb(0, 128, 0));
+  const QImage drawn = target;
+  MarkSelectedCard(target, card, corners, CornerPictures{&background, nullptr});
+  EXPECT_EQ(target.pixel(10, 10), qRgb(1, 2, 3));
+  EXPECT_EQ(target.pixel(79, 10), qRgb(1, 2, 3));
+  EXPECT_EQ(target.pixel(10, 105), qRgb(0, 128, 0));
+  EXPECT_EQ(target.pixel(40, 50), qRgb(55, 155, 205));
+  MarkSelectedCard(target, card, corners, CornerPictures{&background, nullptr});
+  EXPECT_TRUE(target == drawn);
+}
+
 // Card numbers by rank and suit (0 hearts ... 3 spades) of the first deck.
 int Card(int rank, int suit) { return suit * 13 + rank; }
 std::string Pile(std::initializer_list<int> cards) {

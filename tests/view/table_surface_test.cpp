@@ -346,6 +346,34 @@ TEST_F(TableSurfaceTest, SelectedCardsShowInvertedUntilTheSelectionLetsThemGo) {
   }
 }
 
+// Foundation 1 holds a selection only in the games that keep one there:
+// the pairing games and the pyramids that choose their cards one by one.
+TEST_F(TableSurfaceTest, OnlyAGameThatKeepsASelectionOnFoundationOneMarksIt) {
+  struct Case {
+    int family, selectionGame;
+    bool marked;
+  };
+  const Case cases[] = {
+      {3, 0, true}, {4, 0, true}, {67, 0, true}, {14, 1, true},
+      {33, 0, false},  // a pyramid with no rule of its own: foundation 1 is a foundation
+      {0, 0, false},
+  };
+  for (const Case& c : cases) {
+    engine.game.params.Set(P::Family, c.family);
+    engine.game.params.Set(P::SelectionGame, c.selectionGame);
+    engine.game.params.Set(P::FoundationCount, 1);
+    SetPile(TableauRef(0), {{2, "1"}, {3, "1"}});
+    SetPile(TableauRef(1), {{5, "1"}});
+    engine.game.table.SetPile(FoundationRef(0), "");
+    engine.events.TableChanged();
+    const QPoint three = kFirstPile + QPoint(35, kFaceUpStep + 48);
+    engine.game.table.SetPile(FoundationRef(0), "003");
+    engine.events.PileChanged(FoundationRef(0));
+    const QRgb inverted3 = ~FaceColour(3) | 0xFF000000u;
+    EXPECT_EQ(Table(three), c.marked ? inverted3 : FaceColour(3)) << "family " << c.family;
+  }
+}
+
 TEST_F(TableSurfaceTest, CompleteFoundationsAreMarkedAsTheSettingsSay) {
   engine.game.params.Set(P::FoundationCount, 1);
   engine.game.params.Set(P::FoundationCompleteCount, 1);

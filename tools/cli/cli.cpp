@@ -73,12 +73,20 @@ constexpr const char* kUsage =
     "  play GAME DEAL   Deal as 'deal' does, then read commands from standard\n"
     "                   input, one per line, and answer each:\n"
     "                     show              the piles, as 'deal' prints them\n"
-    "                     legal             every legal move as 'CARD TARGET',\n"
-    "                                       then 'stock' when a click would act\n"
-    "                     move CARD TARGET  lift CARD (3-digit code) with the\n"
-    "                                       cards above it, drop it on TARGET:\n"
+    "                     legal             every action that would act, one a\n"
+    "                                       line, as the commands take them: a\n"
+    "                                       move as 'CARD TARGET' (or 'CARD\n"
+    "                                       TARGET PLACE'), then the clicks as\n"
+    "                                       'click PILE CARD' (' right' for the\n"
+    "                                       right button), then 'stock'\n"
+    "                     move CARD TARGET [PLACE]\n"
+    "                                       lift CARD (3-digit code) with the\n"
+    "                                       cards above it, drop it on TARGET\n"
+    "                                       (in the gap games into the gap at\n"
+    "                                       PLACE of row TARGET, from 1):\n"
     "                                       'ok' or 'refused'\n"
-    "                     stock             click the stock: 'ok' or 'nothing'\n"
+    "                     stock             click the stock, as the pointer\n"
+    "                                       does: 'ok' or 'nothing'\n"
     "                     click PILE CARD [right]\n"
     "                                       press on CARD (3-digit code, 000\n"
     "                                       for the pile itself) of PILE\n"
@@ -124,12 +132,16 @@ constexpr const char* kUsage =
     "                   window would choose a smaller one; --scale N (1 to 4)\n"
     "                   draws N device pixels per pixel, as on a high-density\n"
     "                   screen. --moves plays a comma-separated LIST after the\n"
-    "                   deal: CARD:TARGET (a move as 'play' makes it), stock,\n"
-    "                   undo. --places writes to FILE one line per pile,\n"
+    "                   deal: CARD:TARGET (a move as 'play' makes it),\n"
+    "                   CARD:TARGET:PLACE (into a gap), click:PILE:CARD[:right],\n"
+    "                   stock, undo. --places writes to FILE one line per pile,\n"
     "                   'pile NAME CARD LEFT TOP RIGHT BOTTOM' with its top card\n"
     "                   (000 when empty) and that card's box on the table, then\n"
-    "                   one line per legal move, 'move CARD FROM TARGET LEFT TOP\n"
-    "                   RIGHT BOTTOM' with the lifted card's box (bounds\n"
+    "                   one line per legal action: 'move CARD FROM TARGET LEFT\n"
+    "                   TOP RIGHT BOTTOM' with the lifted card's box (a gap drop\n"
+    "                   adds PLACE before it and the place's box after it),\n"
+    "                   'click PILE CARD [right] LEFT TOP RIGHT BOTTOM' with the\n"
+    "                   box to press, and 'stock LEFT TOP RIGHT BOTTOM' (bounds\n"
     "                   inclusive). Needs a build with the program's pictures.\n"
     "  stats [--data-folder DIR] [--player NAME]\n"
     "                   Print the player's games played, won and lost, one game\n"
@@ -223,7 +235,7 @@ class PlaySession {
     }
     if (command == "show") PrintPiles(e_, out_);
     else if (command == "legal") Legal();
-    else if (command == "stock") Acted(ClickStock(e_), "nothing");
+    else if (command == "stock") Act(Intent::Stock(), "nothing");
     else if (command == "undo") Reply(Undo(e_.game, e_.events), "ok", "nothing");
     else if (command == "redo") Reply(Redo(e_.game, e_.events), "ok", "nothing");
     else if (command == "status") Status();
@@ -234,17 +246,20 @@ class PlaySession {
   void Reply(bool yes, const char* ok, const char* no) { out_ << (yes ? ok : no) << '\n'; }
 
   void Move(const std::vector<std::string>& w) {
-    if (w.size() != 3) {
-      out_ << "error: move expects CARD and TARGET\n";
+    if (w.size() != 3 && w.size() != 4) {
+      out_ << "error: move expects CARD and TARGET (and PLACE in the gap games)\n";
       return;
     }
     if (!IsDigits(w[1], 3, 3)) {
       out_ << "error: '" << w[1] << "' is not a 3-digit card code\n";
       return;
     }
-    const bool moved = TryMove(e_, static_cast<int>(ParseIntOr(w[1], 0)), w[2]);
-    if (moved) ++moves_;
-    Acted(moved, "refused");
+    if (w.size() == 4 && (!IsDigits(w[3], 1, 3) || ParseIntOr(w[3], 0) < 1)) {
+      out_ << "error: '" << w[3] << "' is not a place (1, 2, ...)\n";
+      return;
+    }
+    const int place = w.size() == 4 ? static_cast<int>(ParseIntOr(w[3], 0)) - 1 : -1;
+    if (Act(Intent::Drop(static_cast<int>(ParseIntOr(w[1], 0)), ParsePileName(w[2]), place), "refused")) ++moves_;
   }
 
   void ClickCard(const std::vector<std::string>& w) {
@@ -261,13 +276,21 @@ class PlaySession {
       return;
     }
     const PointerButton button = w.size() == 4 && w[3] == "right" ? PointerButton::Right : PointerButton::Left;
-    Reply(Click(e_, w[1], static_cast<int>(ParseIntOr(w[2], 0)), button), "ok", "nothing");
+    // Only a card that lies there is pressed.
+    if (const std::optional<Intent> click = ClickOn(e_, w[1], static_cast<int>(ParseIntOr(w[2], 0)), button))
+      Act(*click, "nothing");
+    else
+      out_ << "nothing\n";
   }
 
-  // The answer to a move or a stock click, then what the game did after it.
-  void Acted(bool acted, const char* no) {
-    Reply(acted, "ok", no);
-    if (acted) ReportAutomatic(AfterMove(e_));
+  // The answer to an action: a refusal's notice, then "ok" or `no`, then
+  // what the game did on its own after it.
+  bool Act(const Intent& intent, const char* no) {
+    const IntentResult r = ApplyIntent(e_, intent);
+    if (!r.acted && !r.verdict.notice.empty()) e_.events.Message(r.verdict.notice);
+    Reply(r.acted, "ok", no);
+    ReportAutomatic(r.automatic);
+    return r.acted;
   }
 
   void ReportAutomatic(int moved) {
@@ -287,11 +310,7 @@ class PlaySession {
   }
 
   void Legal() {
-    for (const auto& move : LegalMoves(e_)) out_ << CardCode(move.card) << ' ' << move.target << '\n';
-    host_.SetQuiet(true);
-    const bool stock = StockWouldAct(e_);
-    host_.SetQuiet(false);
-    if (stock) out_ << "stock\n";
+    for (const Intent& action : LegalActions(e_)) out_ << ActionText(action) << '\n';
   }
 
   void Status() {
@@ -457,7 +476,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     } else if (a == "--moves") {
       o.moves = SplitAt(value, ',');
       if (value.empty()) {
-        err << who << "--moves expects CARD:TARGET, stock or undo, separated by commas\n";
+        err << who << "--moves expects CARD:TARGET[:PLACE], click:PILE:CARD[:right], stock or undo, separated by commas\n";
         return std::nullopt;
       }
     } else if (a == "--places") {

@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "cards/card_places.h"
+#include "cards/hit_test.h"
 #include "common/text.h"
 #include "play/engine.h"
-#include "play/pointer_play.h"
 #include "rules/autoplay.h"
+#include "rules/destination.h"
 #include "rules/execute.h"
 #include "rules/history.h"
 #include "rules/pile_facts.h"
@@ -51,11 +52,66 @@ std::string DescribePile(const Engine& e, PileRef ref) {
   return line;
 }
 
-// A card's box at its drawn place, `above` cards below the top of its pile.
-void PrintBox(const Engine& e, const CardPlaces& places, PileRef ref, int above, std::ostream& out) {
+// A box on the table, bounds inclusive.
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << ' ' << b.left << ' ' << b.top << ' ' << b.right << ' ' << b.bottom;
+}
+
+// The box of a card at its drawn place, `above` cards below the top of its
+// pile (the pile's count: its corner).
+Box CardBox(const Engine& e, const CardPlaces& places, PileRef ref, int above) {
   const std::string name = PileName(ref);
   const int left = places.CardX(name, ref.index, above, false), top = places.CardY(name, ref.index, above, false);
-  out << ' ' << left << ' ' << top << ' ' << left + e.geometry.cardWidth - 1 << ' ' << top + e.geometry.cardHeight - 1;
+  return {left, top, left + e.geometry.cardWidth - 1, top + e.geometry.cardHeight - 1};
+}
+
+// Cards below the top of `card` in its pile; for card 0 the pile's count,
+// which places the pile's corner.
+int AboveOf(const Engine& e, PileRef ref, int card) {
+  const std::string& pile = e.game.table.At(ref);
+  const int count = static_cast<int>(CodeCount(pile));
+  for (int i = 0; i < count && card > 0; ++i)
+    if (CardAt(pile, 3 * static_cast<size_t>(i) + 1) == card) return count - 1 - i;
+  return count;
+}
+
+// Where a press on `card` of `ref` lands on it as the window's hit test
+// reads the table: the drawn box, or where its centre hits another card,
+// the box narrowed to the points that hit this one
+// (a covered card of a fan shows a strip; a card of the arranged piles may
+// lie partly under another), so that the centre of the box hits it. A
+// single point when the hit part is no box; nullopt when no point does.
+std::optional<Box> ClickBox(const Engine& e, PileRef ref, int card, Box drawn) {
+  const std::string name = PileName(ref);
+  const auto hits = [&](int x, int y) {
+    const Hit hit = HitTest(e.game, e.geometry, x, y, false);
+    // The stock's press deals whichever card the hit names.
+    return hit.pile == name && (ref == kStockPile || hit.card == std::max(card, 0));
+  };
+  // Most often the whole card is pressed there.
+  if (hits((drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2)) return drawn;
+  constexpr int kStep = 2;
+  std::optional<Box> bound;
+  int bestX = 0, bestY = 0;
+  long best = -1;
+  const int cx = (drawn.left + drawn.right) / 2, cy = (drawn.top + drawn.bottom) / 2;
+  for (int y = drawn.top; y <= drawn.bottom; y += kStep)
+    for (int x = drawn.left; x <= drawn.right; x += kStep) {
+      if (!hits(x, y)) continue;
+      if (!bound) bound = Box{x, y, x, y};
+      bound->left = std::min(bound->left, x);
+      bound->top = std::min(bound->top, y);
+      bound->right = std::max(bound->right, x);
+      bound->bottom = std::max(bound->bottom, y);
+      const long d = static_cast<long>(x - cx) * (x - cx) + static_cast<long>(y - cy) * (y - cy);
+      if (best < 0 || d < best) best = d, bestX = x, bestY = y;
+    }
+  if (!bound || hits((bound->left + bound->right) / 2, (bound->top + bound->bottom) / 2)) return bound;
+  return Box{bestX, bestY, bestX, bestY};
 }
 
 }  // namespace
@@ -67,34 +123,64 @@ void PrintPlaces(const Engine& e, std::ostream& out) {
       const PileRef ref{group, i};
       // Hidden piles and foundations stand at negative x.
       if (!IsListed(e, ref) || places.CardX(PileName(ref), i, 0, false) < 0) continue;
-      out << "pile " << PileName(ref) << ' ' << CardCode(std::max(TopOf(e.game.table.At(ref)), 0));
-      PrintBox(e, places, ref, 0, out);
-      out << '\n';
+      out << "pile " << PileName(ref) << ' ' << CardCode(std::max(TopOf(e.game.table.At(ref)), 0))
+          << CardBox(e, places, ref, 0) << '\n';
     }
-  for (const Move& move : LegalMoves(e)) {
-    const CardPosition at = e.game.table.Find(move.card);
+  std::vector<Intent> clicks;
+  for (const Intent& intent : LegalActions(e)) {
+    if (intent.kind != IntentKind::Drop) {
+      clicks.push_back(intent);
+      continue;
+    }
+    const CardPosition at = e.game.table.Find(intent.card);
     if (!at.found()) continue;
-    const int above = static_cast<int>(CodeCount(e.game.table.At(at.pile)) - 1 - at.place);
-    out << "move " << CardCode(move.card) << ' ' << PileName(at.pile) << ' ' << move.target;
-    PrintBox(e, places, at.pile, above, out);
-    out << '\n';
+    const Box from = CardBox(e, places, at.pile, AboveOf(e, at.pile, intent.card));
+    out << "move " << CardCode(intent.card) << ' ' << PileName(at.pile) << ' ' << PileName(intent.pile);
+    if (intent.place < 0) {
+      out << from << '\n';
+      continue;
+    }
+    // A drop into a place of a row: the place's own box, where the gap lies.
+    const int above = static_cast<int>(CodeCount(e.game.table.At(intent.pile))) - 1 - intent.place;
+    out << ' ' << intent.place + 1 << from << CardBox(e, places, intent.pile, above) << '\n';
+  }
+  for (const Intent& intent : clicks) {
+    const PileRef ref = intent.kind == IntentKind::Stock ? kStockPile : intent.pile;
+    const int card = intent.kind == IntentKind::Stock ? TopOf(e.game.table.At(ref)) : intent.card;
+    if (!IsListed(e, ref) || places.CardX(PileName(ref), ref.index, 0, false) < 0) continue;
+    const std::optional<Box> box = ClickBox(e, ref, card, CardBox(e, places, ref, AboveOf(e, ref, card)));
+    if (box) out << ActionText(intent) << *box << '\n';
   }
 }
 
 bool PlayAction(Engine& e, std::string_view action) {
-  bool acted = false;
-  if (action == "stock") {
-    acted = ClickStock(e);
-  } else if (action == "undo") {
-    acted = Undo(e.game, e.events);
-  } else {
-    const size_t colon = action.find(':');
-    const std::string_view card = action.substr(0, colon);
-    if (colon != 3 || card.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    acted = TryMove(e, static_cast<int>(ParseIntOr(card, 0)), action.substr(colon + 1));
+  // The words, parted by colons (a --moves list) or spaces (as listed).
+  std::vector<std::string_view> w;
+  for (size_t from = 0; from <= action.size();) {
+    const size_t to = std::min(action.find_first_of(": ", from), action.size());
+    w.push_back(action.substr(from, to - from));
+    from = to + 1;
   }
-  if (acted && action != "undo") AfterMove(e);
-  return acted;
+  const auto isCode = [](std::string_view s) {
+    return s.size() == 3 && s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (w.size() == 1 && w[0] == "stock") return ClickStock(e);
+  if (w.size() == 1 && w[0] == "undo") return Undo(e.game, e.events);
+  if (w[0] == "click") {
+    if (w.size() < 3 || w.size() > 4 || !isCode(w[2]) || (w.size() == 4 && w[3] != "right")) return false;
+    const std::optional<Intent> click = ClickOn(e, w[1], static_cast<int>(ParseIntOr(w[2], 0)),
+                                                w.size() == 4 ? PointerButton::Right : PointerButton::Left);
+    return click && ApplyIntent(e, *click).acted;
+  }
+  if (w.size() < 2 || w.size() > 3 || !isCode(w[0])) return false;
+  int place = -1;
+  if (w.size() == 3) {
+    if (w[2].empty() || w[2].size() > 3 || w[2].find_first_not_of("0123456789") != std::string_view::npos) return false;
+    place = static_cast<int>(ParseIntOr(w[2], 0)) - 1;
+    if (place < 0) return false;
+  }
+  const PileRef target = ParsePileName(w[1]);
+  return target.valid() && ApplyIntent(e, Intent::Drop(static_cast<int>(ParseIntOr(w[0], 0)), target, place)).acted;
 }
 
 void PrintPiles(const Engine& e, std::ostream& out) {
@@ -110,6 +196,11 @@ bool LoadGame(Engine& e, int game) {
     return false;
   }
   e.session.Put(sr::ScoringSystem, "01");
+  // Cards go where a new player's double and right clicks send them.
+  e.session.Put(sr::RightClickToFoundations, "Y");
+  e.session.Put(sr::RightClickToTableaus, "Y");
+  e.session.Put(sr::DoubleClickToFoundations, "Y");
+  e.session.Put(sr::DoubleClickToTableaus, "N");
   return e.SetCurrentGame(game);
 }
 
@@ -122,110 +213,54 @@ bool OpenGame(Engine& e, int game, std::string_view deal) {
 
 std::vector<Move> LegalMoves(const Engine& e) {
   std::vector<Move> moves;
-  for (const LegalMove& m : orv::LegalMoves(e.game)) moves.push_back({m.card, PileName(m.target)});
+  for (const Intent& intent : LegalIntents(e))
+    if (intent.kind == IntentKind::Drop && intent.place < 0) moves.push_back({intent.card, PileName(intent.pile)});
   return moves;
+}
+
+std::vector<Intent> LegalActions(const Engine& e) { return LegalIntents(e); }
+
+std::string ActionText(const Intent& intent) {
+  switch (intent.kind) {
+    case IntentKind::Drop:
+      return CardCode(intent.card) + ' ' + PileName(intent.pile) +
+             (intent.place >= 0 ? ' ' + std::to_string(intent.place + 1) : std::string());
+    case IntentKind::Press:
+      return "click " + PileName(intent.pile) + ' ' + CardCode(std::max(intent.card, 0)) +
+             (intent.button == PointerButton::Right ? " right" : "");
+    case IntentKind::Stock: return "stock";
+    case IntentKind::Send:
+    case IntentKind::StockRelease: break;
+  }
+  return {};
 }
 
 bool TryMove(Engine& e, int card, std::string_view target) {
   const PileRef to = ParsePileName(target);
-  const std::optional<Lift> lift = LiftCard(e.game, card);
-  if (!lift || !lift->from.valid() || to == lift->from) return false;
-  const Verdict v = CanDropOn(e.game, *lift, to);
-  if (!v.notice.empty()) e.events.Message(v.notice);
-  return v.ok && ExecuteMove(e.game, e.events, *lift, to);
-}
-
-bool ClickStock(Engine& e) {
-  const std::string before = PositionText(e);
-  Game& g = e.game;
-  StockClick(g, e.events);
-  // The release over an armed stock performs what the press only armed.
-  if (g.state.stockPressed) {
-    ExecuteMove(g, e.events, 1, command::kTurn);
-    g.state.stockPressed = false;
+  const IntentVerdict v = JudgeIntent(e, Intent::Drop(card, to));
+  if (!v.ok) {
+    if (!v.notice.empty()) e.events.Message(v.notice);
+    return false;
   }
-  return PositionText(e) != before;
+  const std::optional<Lift> lift = LiftCard(e.game, card);
+  return lift && ExecuteMove(e.game, e.events, lift->card, MoveTargetName(to, false), lift->single);
 }
 
-bool Click(Engine& e, std::string_view pile, int card, PointerButton button) {
+bool ClickStock(Engine& e) { return ApplyIntent(e, Intent::Stock()).acted; }
+
+std::optional<Intent> ClickOn(const Engine& e, std::string_view pile, int card, PointerButton button) {
   const PileRef ref = ParsePileName(pile);
   const std::string* cards = e.game.table.Pile(ref);
-  if (cards == nullptr || card < 0) return false;
+  if (cards == nullptr || card < 0) return std::nullopt;
   bool there = card == 0;
   for (size_t pos = 1; pos + 2 <= cards->size() && !there; pos += 3) there = CardAt(*cards, pos) == card;
-  if (!there) return false;
-  const std::string before = PositionText(e);
-  PointerPlay pointer(e);
-  pointer.Press(button, false, Hit{PileName(ref), card});
-  Game& g = e.game;
-  // The release over an armed stock performs what the press only armed.
-  if (g.state.stockPressed) {
-    ExecuteMove(g, e.events, 1, command::kTurn);
-    g.state.stockPressed = false;
-  }
-  // A card picked up and let go where it was goes back.
-  if (pointer.Carrying()) pointer.PointerUp(-1, -1);
-  return PositionText(e) != before;
-}
-
-std::vector<Move> ClickTargets(const Engine& e) {
-  std::vector<Move> targets;
-  const CardTable& table = e.game.table;
-  const auto top = [&](PileRef ref) {
-    if (IsListed(e, ref)) targets.push_back({TopOf(table.At(ref)), PileName(ref)});
-  };
-  const auto every = [&](PileRef ref) {
-    const std::string& pile = table.At(ref);
-    for (size_t pos = 1; pos + 2 <= pile.size(); pos += 3)
-      if (const int c = CardAt(pile, pos); c > 0) targets.push_back({c, PileName(ref)});
-  };
-  for (int k = 0; k < kStockPiles; ++k) top({PileGroup::Stock, k});
-  for (int k = 0; k < table.InPlay(PileGroup::Foundation); ++k)
-    if (!HoldsChosenCards(e.game, FoundationRef(k)) && !table.Foundation(k).empty()) top(FoundationRef(k));
-  for (int k = 0; k < table.InPlay(PileGroup::Tableau); ++k) every(TableauRef(k));
-  for (int k = 0; k < table.InPlay(PileGroup::Reserve); ++k)
-    if (!HoldsChosenCards(e.game, ReserveRef(k))) every(ReserveRef(k));
-  return targets;
+  if (!there) return std::nullopt;
+  return Intent::Press(ref, card, button);
 }
 
 int AfterMove(Engine& e) { return AfterPlayerMove(e.game, e.events); }
 
-bool StockWouldAct(Engine& e) {
-  // A click only appends to the undo history (and joins what it appended),
-  // so cutting the history back to its old length undoes that part; the
-  // rest of the state is small enough to copy. Nobody sees the trial.
-  Game& g = e.game;
-  std::array<size_t, 4> lines{};
-  for (size_t i = 0; i < lines.size(); ++i) lines[i] = g.undo.groups[i].size();
-  const std::string tags = g.undo.tags;
-  const size_t counters = g.undo.counters.size();
-  History redo = std::move(g.redo);
-  g.redo = History{};
-  const PileLists piles = g.table.piles();
-  const std::string flags = g.table.cards().FaceFlags();
-  const RuleState state = g.state;
-  const SessionRecord session = e.session;
-  const GameParameters params = g.params;
-  const DealRandom random = g.random;
-
-  NullEvents quiet;
-  const std::string before = PositionText(e);
-  StockClick(g, quiet);
-  if (g.state.stockPressed) ExecuteMove(g, quiet, 1, command::kTurn);
-  const bool acts = PositionText(e) != before;
-
-  for (size_t i = 0; i < lines.size(); ++i) g.undo.groups[i].resize(lines[i]);
-  g.undo.tags = tags;
-  g.undo.counters.resize(counters);
-  g.redo = std::move(redo);
-  g.table.SetPiles(piles);
-  g.table.cards().SetFaceFlags(flags);
-  g.state = state;
-  e.session = session;
-  g.params = params;
-  g.random = random;
-  return acts;
-}
+bool StockWouldAct(const Engine& e) { return JudgeIntent(e, Intent::Stock()).ok; }
 
 std::string PositionText(const Engine& e) {
   std::string text;

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cards/card_table.h"
+#include "play/intents.h"
 #include "play/new_deal.h"
 #include "play/pointer_button.h"
 
@@ -35,36 +37,43 @@ struct Move {
 };
 
 // Every move the rules allow in this position, pile by pile from the stock
-// to the reserves and from the bottom of each pile up.
+// to the reserves and from the bottom of each pile up: the drops of
+// LegalActions on piles.
 std::vector<Move> LegalMoves(const Engine& e);
 
+// Every action that would act (orv::LegalIntents): the moves, the clicks of
+// the games played by clicking, and the stock.
+std::vector<Intent> LegalActions(const Engine& e);
+
+// An action as the play command's legal list shows it and takes it back:
+// "CARD TARGET" for a move (the play command's move, "CARD TARGET PLACE"
+// for a drop into a place of a row, PLACE counted from 1), "click PILE CARD"
+// with " right" for the right button, and "stock".
+std::string ActionText(const Intent& intent);
+
 // Lifts `card` and drops it on `target` as the pointer would: refused
-// (false, nothing changes) unless the card may be lifted and the pile takes
-// it.
+// (false, nothing changes, the refusal's notice shown) unless the card may
+// be picked up and the pile takes it. The drop alone: what the game does
+// after it is the caller's (AfterMove).
 bool TryMove(Engine& e, int card, std::string_view target);
 
-// A left press and release on the stock; true when it changed the table.
+// A click on the stock as the window makes it, with what follows; true
+// when it changed the table.
 bool ClickStock(Engine& e);
 
-// A press and release of `button` on `card` of `pile` (0 for the pile
-// itself), as the pointer's hit test gives it: the selection games choose,
-// pair, turn and move cards this way. True when the table or the selection
-// changed; false, with nothing changed, for a card that does not lie there.
-bool Click(Engine& e, std::string_view pile, int card, PointerButton button = PointerButton::Left);
-
-// The cards a click may be aimed at: every card of the tableau piles and
-// reserves in play and the top cards of the stock group and the
-// foundations, as pile and card (0 for an empty stock pile).
-std::vector<Move> ClickTargets(const Engine& e);
+// A click (press and release) of `button` on `card` of `pile` (0 for the
+// pile itself), as the window makes it: the selection games choose, pair,
+// turn and move cards this way. Nullopt for a card that does not lie there.
+std::optional<Intent> ClickOn(const Engine& e, std::string_view pile, int card,
+                              PointerButton button = PointerButton::Left);
 
 // What the game does on its own after a move of the player that changed the
 // table: the gaps are filled and, when autoplay runs, cards go home. The
 // cards it moved.
 int AfterMove(Engine& e);
 
-// Whether a click on the stock would change the table. The engine is left
-// exactly as it was, and the click's messages and sounds go nowhere.
-bool StockWouldAct(Engine& e);
+// Whether a click on the stock would act; nothing changes.
+bool StockWouldAct(const Engine& e);
 
 // Every pile with its cards and face flags, in history line form, one line
 // per pile of the lists in order: two positions are the same exactly when
@@ -76,20 +85,28 @@ std::string PositionText(const Engine& e);
 // and face flag (1 up, 0 down).
 void PrintPiles(const Engine& e, std::ostream& out);
 
-// Where the window shows the piles and the cards that may move, for a
-// script that plays the real window with the pointer. One line per listed
-// pile, "pile NAME CARD LEFT TOP RIGHT BOTTOM" with its top card's code
-// ("000" when empty) and that card's box, then one line per legal move,
-// "move CARD FROM TARGET LEFT TOP RIGHT BOTTOM" with the lifted card's box.
-// Boxes are in table pixels, bounds inclusive, y scrolled; the pile's
-// corner stands for the card of an empty pile. Piles laid off the table are
-// left out. Needs the table laid out.
+// Where the window shows the piles and where the pointer makes every legal
+// action, for a script that plays the real window with the pointer. One
+// line per listed pile, "pile NAME CARD LEFT TOP RIGHT BOTTOM" with its top
+// card's code ("000" when empty) and that card's box; one line per legal
+// drop, "move CARD FROM TARGET LEFT TOP RIGHT BOTTOM" with the lifted card's
+// box, or for a drop into a place of a row "move CARD FROM TARGET PLACE" (from
+// 1), the lifted card's box and the place's box; then one line per other
+// legal action as ActionText writes it ("click PILE CARD [right]",
+// "stock") with the box to click: the part of the card's box (the pile's
+// corner for card 000, the stock's top card for "stock") where a press hits
+// that card, so its centre does. Boxes are in table pixels, bounds
+// inclusive, y scrolled; the pile's corner stands for the card of an empty
+// pile. Piles laid off the table are left out. Needs the table laid out.
 void PrintPlaces(const Engine& e, std::ostream& out);
 
-// One action of a script as render's --moves takes it: "CARD:TARGET" (a
-// move as TryMove makes it), "stock" or "undo", each followed by what the
-// game does on its own. False, with nothing done, when the action is not
-// one of these or the game refuses it.
+// One action of a script as render's --moves takes it, its words parted
+// by colons or spaces: "CARD:TARGET" (a move as the play command makes it),
+// "CARD:TARGET:PLACE" (a drop into a place of a row, from 1),
+// "click:PILE:CARD" (":right" for the right button), "stock" or "undo",
+// each with what the game does on its own after it; the actions of a
+// places file are taken as listed. False, with nothing done, when the
+// action is not one of these or the game refuses it.
 bool PlayAction(Engine& e, std::string_view action);
 
 // The sorted card numbers on the table (gaps left out; the piles that only

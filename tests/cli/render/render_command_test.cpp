@@ -82,7 +82,8 @@ TEST(RenderCommand, ForcedCardSizesGrowTheTableInOrder) {
   }
 }
 
-// One line of a places file: "pile NAME CARD box" or "move CARD FROM TARGET box".
+// One line of a places file: "pile NAME CARD box", "move CARD FROM TARGET box",
+// "click PILE CARD box" or "stock box" (with the stock's top card).
 struct Place {
   std::string kind, card, from, target;
   QRect box;
@@ -98,6 +99,8 @@ std::vector<Place> ReadPlaces(const std::string& text) {
     words >> p.kind;
     if (p.kind == "pile") words >> p.from >> p.card;
     else if (p.kind == "move") words >> p.card >> p.from >> p.target;
+    else if (p.kind == "click") words >> p.from >> p.card;
+    else if (p.kind == "stock") p.card = "000";
     else ADD_FAILURE() << "not a place: " << line;
     words >> left >> top >> right >> bottom;
     EXPECT_TRUE(words && words.peek() == std::char_traits<char>::eof()) << "not a place: " << line;
