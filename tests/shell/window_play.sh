@@ -24,130 +24,46 @@ orvane=$1
 cli=$2
 folder=$3
 
-for tool in Xvfb xdotool xwininfo import compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
-readonly game=180 deal=1234567890123
-readonly screen_width=1280 screen_height=800
-# Generous bounds for the window to appear, a flight to land and the
-# program to end; a step that is done sooner goes on at once.
-readonly wait_seconds=20
-
-rm -rf "$folder"
-mkdir -p "$folder/data" "$folder/home"
-shots=$folder
-# The desktop services the programs start (sound above all) keep their files
-# here, not in the home or /tmp of whoever runs the test.
-mkdir -m 700 "$folder/runtime"
-export HOME=$folder/home XDG_RUNTIME_DIR=$folder/runtime XDG_CONFIG_HOME=$folder/home/.config \
-  XDG_CACHE_HOME=$folder/home/.cache XDG_DATA_HOME=$folder/home/.local/share
-echo "screenshots and places: $shots"
-
 fail() {
   echo "FAILED: $*" >&2
-  echo "see the screenshots in $shots" >&2
+  echo "see the screenshots in $folder" >&2
   exit 1
 }
 
-xvfb_pid=""
-orvane_pid=""
-cleanup() {
-  if [ -n "$orvane_pid" ]; then kill "$orvane_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
+# shellcheck source=window_support.sh
+. "$(dirname "$0")/window_support.sh"
+require_tools
 
-# Xvfb picks a free display number itself and writes it to the descriptor.
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
-  3>"$folder/display" 2>"$folder/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq $((wait_seconds * 10))); do
-  [ -s "$folder/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$folder/xvfb.log")"
-  sleep 0.1
-done
-[ -s "$folder/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=:$(head -n1 "$folder/display")
+readonly game=180 deal=1234567890123
 
-# A fixed window, no dealing animation and no question at the end. There is
-# no window manager to place or decorate the window.
-cat >"$folder/data/Cfg.dat" <<EOF
-[Preference]
-Deal_Animation=N
-ConfirmQuit=N
-MainWindowState_Maximized=N
-MainWindowState_Left=0
-MainWindowState_Top=0
-MainWindowState_Width=1100
-MainWindowState_Height=740
-EOF
+rm -rf "$folder"
+mkdir -p "$folder"
+shots=$folder
+private_home
+echo "screenshots and places: $shots"
 
-QT_QPA_PLATFORM=xcb QT_USE_NATIVE_WINDOWS=1 \
-  "$orvane" --data-folder "$folder/data" --game "$game" --deal "$deal" >"$folder/orvane.log" 2>&1 &
-orvane_pid=$!
-
-# Waits until the command succeeds; false after wait_seconds.
-poll() {
-  for _ in $(seq $((wait_seconds * 5))); do
-    if "$@"; then return 0; fi
-    kill -0 "$orvane_pid" 2>/dev/null || fail "orvane ended early: $(cat "$folder/orvane.log")"
-    sleep 0.2
-  done
-  return 1
-}
-
-main_window() {
-  main=$(xdotool search --onlyvisible --name '\[Spider \(1 suit\)\]' 2>/dev/null | head -n1)
-  [ -n "$main" ]
-}
-poll main_window || fail "no window titled [Spider (1 suit)] appeared"
-
-# The largest window below the main window is the card table.
-table_window() {
-  read -r table table_width table_height < <(
-    xwininfo -tree -id "$main" |
-      sed -nE 's/^ *(0x[0-9a-f]+) .* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+-?[0-9]+\+-?[0-9]+$/\1 \2 \3/p' |
-      awk '{ print $2 * $3, $0 }' | sort -n -r | head -n1 | cut -d' ' -f2-) || true
-  [ -n "${table:-}" ] && [ "${table_width:-0}" -ge 640 ] && [ "${table_height:-0}" -ge 400 ]
-}
+start_display
+make_data_folder "$folder/data"
+start_program "$orvane" "$folder/data" "$folder/orvane.log" --game "$game" --deal "$deal"
+poll main_window '\[Spider \(1 suit\)\]' || fail "no window titled [Spider (1 suit)] appeared"
 poll table_window || fail "no card table inside the main window $main"
-window_height=$(xwininfo -id "$main" | sed -nE 's/^ *Height: ([0-9]+)$/\1/p')
-table_x=$(xwininfo -id "$table" | sed -nE 's/^ *Absolute upper-left X: +(-?[0-9]+)$/\1/p')
-table_y=$(xwininfo -id "$table" | sed -nE 's/^ *Absolute upper-left Y: +(-?[0-9]+)$/\1/p')
 echo "main window $main, height $window_height; table $table ${table_width}x${table_height} at ($table_x, $table_y)"
 
 # The places and the picture of the table after the moves so far.
 moves=""
 render() {
-  local name=$1
-  "$cli" render "$game" "$deal" --size "${table_width}x${table_height}" \
-    --screen "${screen_width}x${screen_height}" --window-height "$window_height" \
-    ${moves:+--moves "$moves"} --places "$shots/$name.places" --out "$shots/$name-render.png" ||
-    fail "orvane-cli render failed for the moves '$moves'"
+  render_table "$cli" "$game" "$deal" "$moves" "$shots/$1" ||
+    fail "orvane-cli render failed for the moves '$moves': $(cat "$shots/$1.render-error")"
 }
 
-shot_table() { import -window "$table" "$shots/$1.png" 2>/dev/null; }
-
-# The pixels that differ between the table in the window and the drawn one.
-difference() {
-  compare -metric AE "$shots/$1.png" "$shots/$1-render.png" null: 2>&1 || true
-}
-
-# Waits until the window shows the table the tool drew for step $1.
-matches_render() {
-  shot_table "$1" && [ "$(difference "$1")" = "0" ]
-}
+# Waits until the window shows the table the tool drew for step $1, and
+# keeps a screenshot of it.
 expect_table() {
   local name=$1 what=$2
-  if ! poll matches_render "$name"; then
-    compare "$shots/$name.png" "$shots/$name-render.png" "$shots/$name-difference.png" 2>/dev/null || true
+  table_shows "$shots/$name" ||
     fail "$what: the window ($name.png) is not the drawn table ($name-render.png):" \
-      "$(difference "$name") pixels differ (marked in $name-difference.png)"
-  fi
+      "$(difference "$shots/$name") pixels differ (marked in $name-difference.png)"
+  import -silent -window "$table" "$shots/$name.png" 2>/dev/null || true
   echo "ok: $what"
 }
 
@@ -170,15 +86,6 @@ expect_table 0-dealt "the dealt table"
 menu alt+f r
 render 0-restarted
 expect_table 0-restarted "File > Restart this deal"
-
-# Moves the pointer to table pixel ($1, $2), making sure it landed there.
-point_at() {
-  local X=0 Y=0 SCREEN WINDOW
-  xdotool mousemove --window "$table" "$1" "$2"
-  eval "$(xdotool getmouselocation --shell)"
-  [ "$X" = $((table_x + $1)) ] && [ "$Y" = $((table_y + $2)) ] ||
-    fail "the pointer went to ($X, $Y) on the screen, not to table ($1, $2) at ($table_x, $table_y)"
-}
 
 # The centre of the top strip of a box: the part of a fanned card that shows.
 grab_point() { echo "$(((${1} + ${3}) / 2)) $((${2} + 8))"; }
