@@ -10,7 +10,7 @@ packages=(
   libjpeg-dev libzip-dev libtomlplusplus-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gnome-cards-data kdegames-card-data-kf5 breeze-icon-theme fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick python3
   desktop-file-utils appstream
 )
 
