@@ -55,8 +55,11 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display number itself and writes it to the descriptor.
+# Without -noreset it resets whenever its last client leaves, and a program
+# started during that moment cannot connect: a test that starts one program
+# after another would fail at random.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+  Xvfb -displayfd 3 -noreset -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
     3>"$folder/display" 2>"$folder/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq $((wait_seconds * 10))); do
