@@ -14,6 +14,7 @@
 #include "cards/hit_test.h"
 #include "cards/table_layout.h"
 #include "cli_host.h"
+#include "run_cli.h"
 #include "play/engine.h"
 #include "play/intents.h"
 #include "support/temp_dir.h"
@@ -90,11 +91,9 @@ std::vector<Line> ActionLines(const Engine& e, std::set<std::string>& shown) {
 }
 
 TEST(ClickPlaces, EveryLegalActionHasALineWhoseClickHitsItsCardAndWhichRenderTakesBack) {
-  const test::TempDir data;
-  std::ostringstream quiet;
-  CliHost host(quiet);
-  host.SetQuiet(true);
-  Engine e(host, Folders{test::ProgramDir(), data.path()});
+  QuietEngine quiet;
+  Engine& e = quiet.engine;
+  CliHost& host = quiet.host;
   ASSERT_TRUE(e.catalogue.Load(host));
   int clicks = 0, arranged = 0;
   for (const int game : e.catalogue.GameNumbers()) {
@@ -146,11 +145,8 @@ TEST(ClickPlaces, EveryLegalActionHasALineWhoseClickHitsItsCardAndWhichRenderTak
 
 // The forms --moves takes, and what it refuses without acting.
 TEST(ClickPlaces, PlayActionReadsColonsAndSpacesAndRefusesTheMalformed) {
-  const test::TempDir data;
-  std::ostringstream quiet;
-  CliHost host(quiet);
-  host.SetQuiet(true);
-  Engine e(host, Folders{test::ProgramDir(), data.path()});
+  QuietEngine quiet;
+  Engine& e = quiet.engine;
   ASSERT_TRUE(OpenGame(e, 300, kDeal));
   const std::string dealt = PositionText(e);
   for (const char* bad : {"", "click", "click:Fila07", "click:Fila07:1", "click:Nowhere:000", "click:Fila07:000:left",

@@ -14,6 +14,7 @@
 #include "cards/events.h"
 #include "cards/game.h"
 #include "cli_host.h"
+#include "run_cli.h"
 #include "play/engine.h"
 #include "play/intents.h"
 #include "rules/execute.h"
@@ -59,11 +60,9 @@ std::vector<Intent> EveryTry(const Engine& e) {
 }
 
 TEST(LegalActions, AtEveryCatalogueDealEachListedActionActsAndNoGameWithAMoveListsNone) {
-  const test::TempDir data;
-  std::ostringstream quiet;
-  CliHost host(quiet);
-  host.SetQuiet(true);
-  Engine e(host, Folders{test::ProgramDir(), data.path()});
+  QuietEngine quiet;
+  Engine& e = quiet.engine;
+  CliHost& host = quiet.host;
   ASSERT_TRUE(e.catalogue.Load(host));
   const std::vector<int> games = e.catalogue.GameNumbers();
   ASSERT_GT(games.size(), 100u);
@@ -126,11 +125,9 @@ TEST(LegalActions, EveryListedLineIsACommandThePlayCommandTakes) {
 // click itself tried on a copy of the game, along random play of every
 // catalogue game.
 TEST(StockClickWouldAct, AgreesWithAClickTriedOnACopy) {
-  const test::TempDir data;
-  std::ostringstream quiet;
-  CliHost host(quiet);
-  host.SetQuiet(true);
-  Engine e(host, Folders{test::ProgramDir(), data.path()});
+  QuietEngine quiet;
+  Engine& e = quiet.engine;
+  CliHost& host = quiet.host;
   ASSERT_TRUE(e.catalogue.Load(host));
   int told = 0;
   for (const int game : e.catalogue.GameNumbers()) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "cli.h"
+#include "cli_host.h"
+#include "play/engine.h"
 #include "support/temp_dir.h"
 
 namespace orv::cli {
@@ -23,5 +25,15 @@ inline Result RunCli(const std::vector<std::string>& args, const std::string& pr
   const int status = Run(args, programFolder, in, out, err);
   return {status, out.str(), err.str()};
 }
+
+// An engine on the built program folder with a data folder of its own,
+// whose host keeps its messages to itself.
+struct QuietEngine {
+  QuietEngine() { host.SetQuiet(true); }
+  orv::test::TempDir data;
+  std::ostringstream quiet;
+  CliHost host{quiet};
+  Engine engine{host, Folders{orv::test::ProgramDir(), data.path()}};
+};
 
 }  // namespace orv::cli
